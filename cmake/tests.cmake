@@ -1,0 +1,30 @@
+# Each folder of tests/ becomes one program; tests/support is shared by all of them.
+option(LANTERN_TESTS "Build the tests" ON)
+if(NOT LANTERN_TESTS)
+  return()
+endif()
+
+enable_testing()
+find_package(GTest REQUIRED)
+
+sources_in(support_sources tests/support)
+add_library(test_support STATIC ${support_sources})
+target_include_directories(test_support PUBLIC tests)
+target_link_libraries(test_support PUBLIC engine GTest::gmock)
+set_source_files_properties(tests/support/main.cpp PROPERTIES COMPILE_DEFINITIONS
+  "SOURCE_ASSETS=\"${PROJECT_SOURCE_DIR}/assets\";BUILT_ASSETS=\"${PROJECT_BINARY_DIR}/assets\"")
+
+file(GLOB test_folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/*)
+list(REMOVE_ITEM test_folders support)
+foreach(folder IN LISTS test_folders)
+  sources_in(test_sources tests/${folder})
+  if(NOT test_sources)
+    continue()
+  endif()
+  add_executable(${folder}_tests ${test_sources})
+  target_link_libraries(${folder}_tests PRIVATE test_support)
+  if(NOT folder STREQUAL "engine")
+    target_link_libraries(${folder}_tests PRIVATE game)
+  endif()
+  add_test(NAME ${folder} COMMAND ${folder}_tests)
+endforeach()

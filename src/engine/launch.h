@@ -1,0 +1,22 @@
+// How this run of the game was started.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace lantern {
+
+struct LaunchOptions {
+  // Which front end to open: "game", "map" or "editor".
+  std::string start = "game";
+  // Where saves and settings live.
+  std::string data_folder;
+  std::uint64_t seed = 1;
+  bool developer = false;
+  // Time moves only with frames, and the same input must give the same run.
+  bool simulated = true;
+};
+
+const LaunchOptions& Launch();
+
+}  // namespace lantern
