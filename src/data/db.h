@@ -21,12 +21,16 @@
 #include "data/tile_weights.h"
 #include "data/tiles.h"
 #include "data/weapons.h"
+#include "text/dialogue_lines.h"
+#include "text/interface_texts.h"
 
 namespace lantern::DB {
 
 DBTypes::SheetGAMEDATA& GAMEDATA();
 DBTypes::SheetSHAMUSDATA& SHAMUSDATA();
 DBTypes::SheetLEVEL_DATA& LEVEL_DATA();
+DBTypes::SheetCOPY& COPY();
+DBTypes::SheetDIALOGUE& DIALOGUE();
 DBTypes::SheetWEAPONS& WEAPONS();
 DBTypes::SheetHERO_LEVELS& HERO_LEVELS();
 DBTypes::SheetTILESETS& TILESETS();
