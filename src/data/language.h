@@ -10,6 +10,10 @@ enum class TableLanguage { en, es, zh_CN, zh_TW, ja, ko, fr, de, it, pt_PT, ru, 
 
 inline constexpr int kTableLanguageCount = 12;
 
+constexpr bool HasTexts(TableLanguage language) {
+  return language >= TableLanguage::en && language <= TableLanguage::ru;
+}
+
 // The enumerator's own name, which also names the language's text files; "en" for any other value.
 constexpr std::string_view LanguageCode(TableLanguage language) {
   constexpr std::string_view kCodes[kTableLanguageCount] = {

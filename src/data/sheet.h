@@ -12,22 +12,13 @@
 #include <utility>
 #include <vector>
 
+#include "core/date_time.h"
+
 namespace lantern::DBTypes {
 
-// When a table was exported from the spreadsheet.
-struct ExportTime {
-  int year = 0;
-  int month = 0;
-  int day = 0;
-  int hour = 0;
-  int minute = 0;
-  int second = 0;
-
-  bool operator==(const ExportTime&) const = default;
-};
-
-inline constexpr ExportTime kFirstExport{2016, 6, 1, 8, 44, 19};
-inline constexpr ExportTime kSecondExport{2016, 6, 1, 11, 0, 12};
+// When the tables were exported from the spreadsheet.
+inline constexpr DateTime kFirstExport{2016, 6, 1, 8, 44, 19};
+inline constexpr DateTime kSecondExport{2016, 6, 1, 11, 0, 12};
 
 template <class Row>
 class Sheet {
@@ -48,11 +39,11 @@ class Sheet {
   auto begin() const { return _rows.begin(); }
   auto end() const { return _rows.end(); }
 
-  ExportTime updated;
+  DateTime updated;
   std::vector<std::string> labels;  // Each column's type and name, such as "int DestroyIn".
 
  protected:
-  Sheet(ExportTime export_time, std::vector<std::string> column_labels, std::vector<Row> rows)
+  Sheet(DateTime export_time, std::vector<std::string> column_labels, std::vector<Row> rows)
       : updated(export_time), labels(std::move(column_labels)), _rows(std::move(rows)) {}
   ~Sheet() = default;
 

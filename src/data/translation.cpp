@@ -5,13 +5,6 @@
 #include "core/strings.h"
 
 namespace lantern {
-namespace {
-
-bool HasTexts(TableLanguage language) {
-  return language >= TableLanguage::en && language <= TableLanguage::ru;
-}
-
-}  // namespace
 
 DTranslation::DTranslation(std::initializer_list<const char*> texts) {
   int column = 0;

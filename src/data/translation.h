@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "core/composite_format.h"
+#include "core/system_language.h"
 #include "data/language.h"
 #include "data/text_table.h"
 
 namespace lantern {
 
-enum class SystemLanguage;
-struct FontAsset;
-struct TextMaterial;
+struct FontAsset;     // data/text_assets.h
+struct TextMaterial;  // data/text_assets.h
 
 // The side of the stage that a speech bubble belongs to.
 enum class eCharacter { Hero, Enemy };

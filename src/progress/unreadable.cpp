@@ -1,0 +1,22 @@
+#include "progress/unreadable.h"
+
+#include <fmt/core.h>
+
+#include <string>
+#include <utility>
+
+#include "engine/log.h"
+#include "engine/prefs.h"
+
+namespace lantern {
+
+void KeepUnreadable(std::string_view key) {
+  std::string text = Prefs::GetString(key);
+  if (text.empty()) return;
+  const std::string kept_key = fmt::format("{}.unreadable", key);
+  Prefs::SetString(kept_key, std::move(text));
+  Log::Warning(fmt::format(
+      "the saved \"{}\" cannot be read; it is kept as \"{}\" and starts afresh", key, kept_key));
+}
+
+}  // namespace lantern

@@ -1,0 +1,11 @@
+// A save that cannot be read is never just overwritten: somebody may still be able to mend it.
+#pragma once
+
+#include <string_view>
+
+namespace lantern {
+
+// Copies the text under `key`, if there is one, to `key` + ".unreadable", and says so in the log.
+void KeepUnreadable(std::string_view key);
+
+}  // namespace lantern
