@@ -166,6 +166,7 @@ class Object final : public Living {
   std::vector<std::unique_ptr<Object>>& Siblings();
   std::unique_ptr<Object> Detach();
   void RefreshActivity();
+  void AdaptTurnAndScaleTo(const Object* new_parent);
   Vec2 AnchorPoint(const Rect& parent_rect) const;
   Rect ParentRect() const { return parent_ ? parent_->LocalRect() : Rect{}; }
 
