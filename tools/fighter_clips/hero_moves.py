@@ -136,7 +136,7 @@ def finishing_move():
     """Gathers a light overhead and sends it up; it falls on the enemy 0.75 s after the blow."""
     clip = (Clip(STAND, face="fierce").to(0.14, "OutQuad", CROUCH, arm=-60, blade=40).send("InitFatalityEff")
             .to(0.45, "OutBack", {**ALOFT, **EVEN}, off=140, off_reach=84, nod=-16)
-            .to(0.6, TUCKED, y=26, rear=(-24, 0, -40)).send("MakeSlowMotion")
+            .to(0.6, "InOutQuad", TUCKED, y=26, rear=(-24, 0, -40)).send("MakeSlowMotion")
             .to(1.0, "InOutSine", y=64, lean=-12)
             .to(1.1, "OutQuad", RAISED, hip=(-8, 0), y=70)
             .to(1.2, "InCubic", {**LUNGE, **LANDED, **SQUASH}, arm=34, reach=104, blade=42, smear=1)
