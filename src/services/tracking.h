@@ -10,12 +10,11 @@
 #include <mutex>
 
 #include "core/singleton.h"
+#include "progress/items.h"
 #include "services/analytics_client.h"
 #include "services/analytics_names.h"
 
 namespace lantern {
-
-enum class TypeActionResources { Earn, Spend, Buy };
 
 // Which campaign brought the player here.
 struct Attribution {
