@@ -16,7 +16,7 @@ PLANTED = dict(y=0, rear=GUARD["rear"], lead=GUARD["lead"])
 LANDED = dict(y=0, rear=STAND["rear"], lead=STAND["lead"])
 RAISED = dict(hip=(-14, -2), lean=-17, nod=-5, arm=62, reach=112, blade=138, off=-50)
 LUNGE = dict(hip=(34, -24), lean=19, nod=-9, reach=92, off=-190, off_reach=76, lead=(84, 0, 0))
-FLAT = dict(y=-72, spin=88, hip=(0, 0), lean=-8, nod=8, arm=40, reach=76, blade=96, off=-150,
+FLAT = dict(y=-72, spin=88, hip=(0, 0), lean=-8, nod=8, arm=-62, reach=76, blade=-58, off=-96,
             rear=(-34, 0, 0), lead=(36, 8, 10), face="dizzy", **EVEN)
 
 
@@ -24,7 +24,7 @@ def idle(breath):
     clip = Clip(STAND, loop=True)
     for i in range(3):
         start = i * breath
-        clip.to(start + breath / 2, "InOutSine", hip=(1, -9), lean=2.5, nod=1.5, arm=-33, blade=67,
+        clip.to(start + breath / 2, "InOutSine", hip=(1, -9), lean=2.5, nod=1.5, arm=-35, blade=63,
                 off=-111, wide=1.012, tall=0.992)
         if i == 1:
             clip.snap(face="blink").to(clip.now + 0.11, "Linear", face="calm")
@@ -92,7 +92,7 @@ def swings():
         swing(0, {**RAISED, "hip": (-12, -18), "arm": 40, "blade": 112},
               dict(hip=(40, -40), lean=26, arm=-14, blade=-9, smear=1), dict(arm=-38, blade=-14)),
         # A rising cut.
-        swing(1, dict(hip=(-8, -28), lean=14, arm=-128, reach=62, blade=-158, off=-70, **SQUASH),
+        swing(1, dict(hip=(-8, -28), lean=14, arm=-128, reach=62, blade=-176, off=-70, **SQUASH),
               dict(hip=(38, -10), lean=10, arm=8, blade=10, smear=-1),
               dict(arm=46, blade=78, lean=-4)),
         # A hop and a bonk on the head.
@@ -104,10 +104,10 @@ def swings():
 
 def flinches():
     """Struck low, in the middle and high. Each starts at the blow, which shows at once."""
-    flung = dict(face="hurt", arm=30, blade=104, off=-175, off_reach=78)
+    flung = dict(face="hurt", arm=-4, reach=80, blade=64, off=-175, off_reach=78)
     blows = [
         dict(hip=(-20, 4), lean=14, nod=-10, y=22, lead=(52, 44, 30), rear=(-44, 0, -20), **STRETCH),
-        dict(hip=(-44, -14), lean=20, nod=12, lead=(42, 10, 28), wide=0.88, tall=1.02, off=-60),
+        dict(hip=(-50, -14), lean=10, nod=12, lead=(42, 10, 28), wide=0.88, tall=1.02, arm=-50, blade=8, off=-60),
         dict(hip=(-16, -12), lean=-22, nod=-20, lead=(42, 8, 26), **SQUASH),
     ]
     clips = []
@@ -121,20 +121,20 @@ def flinches():
     return clips
 
 
-KNOCKED = {**STAND, "face": "hurt", "lean": -18, "nod": -16, "arm": 35, "blade": 100, "off": -185}
+KNOCKED = {**STAND, "face": "hurt", "lean": -18, "nod": -16, "arm": 15, "blade": 70, "off": -185}
 
 
 def fall_flat():
     return (Clip(KNOCKED, **SQUASH)
-            .to(0.2, "OutQuad", x=-26, y=70, spin=48, lead=(60, 36, 30), rear=(-14, 14, 10), **EVEN)
-            .to(0.38, "InQuad", FLAT, x=-50, face="hurt", **SQUASH).send("Thud")
+            .to(0.2, "OutQuad", x=-14, y=70, spin=48, lead=(60, 36, 30), rear=(-14, 14, 10), **EVEN)
+            .to(0.38, "InQuad", FLAT, x=0, face="hurt", **SQUASH).send("Thud")
             .to(0.5, "OutQuad", y=-48, lead=(70, 40, 30), **EVEN)
             .to(0.62, "InQuad", FLAT))
 
 
 def sit_down():
-    seated = dict(x=-34, hip=(-26, -72), lean=-6, rear=(34, 2, 62), lead=(66, 4, 58), arm=-48,
-                  blade=8, off=-125, y=0, face="dizzy")
+    seated = dict(x=-34, hip=(-26, -66), lean=-6, rear=(52, 0, 62), lead=(84, 4, 58), arm=-36,
+                  blade=24, off=-125, y=0, face="dizzy")
     return (Clip(KNOCKED)
             .to(0.14, "OutQuad", x=-16, y=34, wide=-1, **TUCKED)
             .to(0.28, "Linear", x=-28, y=26, wide=1)

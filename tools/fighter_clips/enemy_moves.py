@@ -17,11 +17,12 @@ def vanish(clip, at):
 def deaths():
     """Two for a plain blow, then two for an ultimate."""
     bowled = (Clip(KNOCKED, **SQUASH)
-              .to(0.28, "OutQuad", {**TUCKED, **EVEN}, x=-50, y=210, spin=250)
-              .to(0.54, "InQuad", FLAT, x=-90, spin=448, **SQUASH).send("Thud")
+              .to(0.28, "OutQuad", {**TUCKED, **EVEN}, x=-30, y=210, spin=250)
+              .to(0.54, "InQuad", FLAT, x=-20, spin=448, **SQUASH).send("Thud")
               .to(0.66, "OutQuad", y=-40, **EVEN).to(0.78, "InQuad", y=FLAT["y"]))
     launched = (Clip(KNOCKED, wide=0.8, tall=1.1).to(0.08, "Linear", x=-16)
-                .to(0.9, "OutQuad", TUCKED, x=-230, y=520, spin=900, wide=0, tall=0).send("Vanish"))
+                .to(0.5, "OutQuad", TUCKED, x=-120, y=300, spin=500, wide=0.7, tall=0.7)
+                .to(0.9, "Linear", x=-170, y=400, spin=900, wide=0, tall=0).send("Vanish"))
     return [vanish(fall_flat().seeing_stars(0.5, 1.3, 1), 1.0),
             vanish(sit_down().seeing_stars(0.42, 1.3, 1), 1.0), vanish(bowled, 1.05), launched]
 

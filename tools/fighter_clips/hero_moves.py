@@ -48,8 +48,8 @@ def launcher():
 
 def haymaker():
     clip = (Clip(GUARD)
-            .to(0.2, "OutCubic", RAISED, hip=(-34, -8), lean=-30, arm=84, blade=176, lead=(44, 52, 34))
-            .to(0.33, "Linear", lean=-34, blade=186, **STRETCH)
+            .to(0.2, "OutCubic", RAISED, hip=(-34, -8), lean=-30, arm=88, reach=146, blade=166, lead=(44, 52, 34))
+            .to(0.33, "Linear", lean=-34, blade=178, **STRETCH)
             .to(0.39, "InQuad", SLAM, hip=(46, -30), lean=24, arm=14, blade=16)
             .send("MakeHit", "Combo_1"))
     return recover(clip, arm=-34, blade=-18, lean=30)
@@ -174,9 +174,9 @@ def wins():
 
 
 def revival():
-    return (Clip({**STAND, **FLAT}, x=-40)
+    return (Clip({**STAND, **FLAT})
             .to(0.14, "OutQuad", lead=(60, 50, 30), rear=(20, 50, 30), face="fierce", **SQUASH)
-            .to(0.36, "OutQuad", {**ALOFT, **TUCKED, **STRETCH}, x=-16, y=110, spin=-10, face="happy")
+            .to(0.36, "OutQuad", {**ALOFT, **TUCKED, **STRETCH}, y=110, spin=-10, face="happy")
             .to(0.54, "InQuad", STAND, **CROUCH, face="fierce").send("Thud")
             .to(0.75, "OutBack", STAND))
 

@@ -19,7 +19,7 @@ SMEAR = LEAD_ARM + "/Hand/Smear"
 STAND = dict(
     x=0, y=0, spin=0, wide=1, tall=1,  # the whole figure
     hip=(0, 0), lean=0, nod=0,  # leaning and nodding are forwards
-    arm=-28, reach=68, blade=72,  # the weapon arm, and where the weapon points
+    arm=-30, reach=72, blade=68,  # the weapon arm, and where the weapon points
     off=-104, off_reach=70,  # the other arm
     rear=(-40, 0, 0), lead=(42, 0, 0),  # the feet: x, lift, tilt
     face="calm",
@@ -57,6 +57,17 @@ def thinned(keys):
     """The same curve without the keys in the middle of a hold."""
     return [key for i, key in enumerate(keys)
             if i == 0 or key[1] != keys[i - 1][1] or (i + 1 < len(keys) and key[1] != keys[i + 1][1])]
+
+
+def never_edge_on(keys):
+    """A fighter who turns round narrows and flips, without ever being paper-thin."""
+    result = keys[:1]
+    for before, after in zip(keys, keys[1:]):
+        if before[1] * after[1] < 0:
+            middle, narrow = round((before[0] + after[0]) / 2, 3), math.copysign(0.6, before[1])
+            result += [[middle, narrow], [middle, -narrow]]
+        result.append(after)
+    return result
 
 
 class Clip:
@@ -103,6 +114,8 @@ class Clip:
             stepped = name == "sprite"
             keys = thinned([[time, value(pose)] if stepped else [time, round(value(pose), 2)] +
                             ([ease] if ease != "Linear" else []) for time, pose, ease in self.keys])
+            if name == "scale_x":
+                keys = never_edge_on(keys)
             if len(keys) > 1 or keys[0][1] != rest:
                 tracks.setdefault(path, {})[name] = keys if len(keys) > 1 else keys[0][1]
         if any(pose["smear"] < 0 for _, pose, _ in self.keys):

@@ -48,9 +48,12 @@ void Puppet::OpenWith(std::string_view state) {
 
 void Puppet::OnEnable() {
   if (!opening_state_.empty()) object().Get<Animator>()->Play(opening_state_);
-  for (Trailer& trailer : trailers) trailer.last_position.reset();
   Stand();
   for (const Limb& limb : limbs) Bend(limb);
+  for (Trailer& trailer : trailers) {
+    trailer.last_position.reset();
+    Trail(trailer, 0);
+  }
 }
 
 void Puppet::OnMessage(const Message& message) {
