@@ -1,10 +1,9 @@
 #include "core/json_file_store.h"
 
 #include <filesystem>
-#include <optional>
 #include <stdexcept>
-#include <utility>
 
+#include "core/csv/plain_csv.h"
 #include "core/files.h"
 #include "engine/launch.h"
 
@@ -16,11 +15,7 @@ std::string InDataFolder(std::string_view path) {
 
 bool Exists(const std::string& file) { return std::filesystem::exists(file); }
 
-std::string Read(const std::string& file) {
-  std::optional<std::string> text = ReadWholeFile(file);
-  if (!text) throw std::runtime_error("cannot read " + file);
-  return *std::move(text);
-}
+std::string Read(const std::string& file) { return LoadDataHelper::ReadDataText(file); }
 
 void Write(const std::string& file, std::string_view text) {
   if (!ReplaceFile(file, text)) throw std::runtime_error("cannot write " + file);

@@ -134,7 +134,7 @@ SheetWEAPONS::SheetWEAPONS()
            "int[] Defense",    "int[] Attack",     "int[] Health",    "string es",
            "string zh_CN",     "string ja",        "string ko",       "string fr",
            "string de",        "string it",        "string pt_PT",    "string ru",
-           "string zh_TW",     "string",           "int[] Health"},
+           "string zh_TW"},
           Rows()) {
   const auto names = std::make_shared<TextTable>("Weapons");
   for (WEAPONS& weapon : _rows) weapon.BindTexts(names, weapon.ID);
