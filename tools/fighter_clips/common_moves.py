@@ -3,7 +3,7 @@
 from posing import STAND, Clip
 
 # Within reach of the opponent, whose body is 436 units from where this one stands at rest.
-CLOSE = 100
+CLOSE = 82
 GUARD = {**STAND, "x": CLOSE, "hip": (2, -10), "lean": 5, "arm": -10, "blade": 66, "off": -125,
          "rear": (-50, 0, 0), "lead": (52, 0, 0), "face": "fierce"}
 
