@@ -4,6 +4,7 @@
 
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
-  lantern::Resources::SetFolders({SOURCE_ASSETS, BUILT_ASSETS});
+  lantern::Resources::SetFolders(
+      {SOURCE_ASSETS, BUILT_ASSETS, SOURCE_ASSETS "/../tests/support/assets"});
   return RUN_ALL_TESTS();
 }
