@@ -27,7 +27,7 @@ struct WEAPONS;
 }  // namespace DBTypes
 
 // A screen that adds its handler twice is still called once.
-class BackEvent {
+class BackHandlers {
  public:
   template <typename Owner, typename Method>
   void Add(Owner* owner, Method method) {
@@ -59,7 +59,7 @@ class WVKEvents final : public Component {
   // Empty when the scene has none.
   static Handle<WVKEvents> Instance();
 
-  BackEvent onBackEvent;
+  BackHandlers onBackEvent;
 
   // The board
   Event<bool> onEnableTiles;

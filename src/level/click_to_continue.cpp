@@ -1,0 +1,56 @@
+#include "level/click_to_continue.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/run_state.h"
+#include "engine/scene.h"
+#include "engine/text.h"
+#include "engine/time.h"
+
+namespace lantern {
+
+Handle<UIClickToContinue> UIClickToContinue::SpawnInstance() {
+  auto& instance = RunState<Handle<UIClickToContinue>>();
+  if (!instance) {
+    for (UIClickToContinue* found : FindComponents<UIClickToContinue>()) {
+      if (instance) {
+        found->object().Destroy();
+      } else {
+        instance = found;
+      }
+    }
+  }
+  if (!instance) {
+    Object& made = Instantiate("Prefabs/ClickToContinuePrefab", FindObject("OverlayCanvas"));
+    instance = made.Get<UIClickToContinue>();
+  }
+  if (const Object* parent = instance->object().parent()) {
+    instance->object().SetSiblingIndex(std::max(parent->child_count() - 2, 0));
+  }
+  return instance;
+}
+
+void UIClickToContinue::ShowText(Vec3 position, bool show, float after) {
+  StopAllRoutines();
+  StartRoutine(_showtext(show, position, after));
+}
+
+Routine UIClickToContinue::_showtext(bool show, Vec3 position, float after) {
+  const double due = Time::Now() + after;
+  while (Time::Now() < due) co_await EndOfFrame();
+  message->object().SetPosition(position);
+  message->object().SetActive(show);
+  if (show) StartRoutine(_animateMessage());
+}
+
+Routine UIClickToContinue::_animateMessage() {
+  const Vec3 rest = message->object().LocalPosition();
+  for (float r = 0;; r += 0.2f) {
+    co_await EndOfFrame();
+    message->object().rotation.z = std::sin(r);
+    message->object().SetLocalPosition(rest + Vec3(std::cos(r), 0, 0));
+  }
+}
+
+}  // namespace lantern
