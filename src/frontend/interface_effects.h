@@ -1,8 +1,7 @@
 // Small components that answer the interface's animation events, or keep a decoration moving.
 #pragma once
 
-#include <string>
-
+#include "engine/audio.h"
 #include "engine/component.h"
 #include "engine/math.h"
 
@@ -14,8 +13,7 @@ class UIStampDown final : public Component {
   void OnMessage(const Message& message) override;
   void OnStamped();
 
-  // The clip's resource path.
-  std::string stamp;
+  AudioClip stamp;
 };
 
 // Sways a hanging decoration.

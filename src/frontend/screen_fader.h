@@ -30,11 +30,14 @@ class qztScreenFader final : public Component {
   bool destroy_when_done = true;
   // When false the screen comes up out of the colour at the start.
   bool start_faded_in = false;
+  // Goes on at time scale 0.
+  bool real_time = false;
   Handle<Image> fader;
 
  private:
   Routine Fade(float direction, float start_alpha);
 
+  // A new fade replaces this one; two at once would fight over the opacity.
   RoutineHandle fading_;
 };
 

@@ -10,8 +10,8 @@
 
 namespace lantern {
 
+class Animator;
 class Button;
-class Pulse;
 class Text;
 
 enum class GameScreen : std::int32_t {
@@ -52,8 +52,11 @@ class UIManager final : public SingletonMono<UIManager> {
   void AddCoinAnim(int value);
 
   // Covers the board, or else everything but `pointer` and a margin of `offset` around it. The
-  // pointer's anchored position must be measured from the centre or the right edge of the canvas.
+  // pointer and its ancestors must be anchored at their parents' centres, or it at the right edge.
   void ShowBlockUI(bool show, bool boardBlock, Object* pointer = nullptr, float offset = 5);
+
+  // Points at the main menu's way to the skins.
+  void PointAtSkins();
 
   Handle<Object> mainMenuUI;
   Handle<Object> gameUI;
@@ -80,7 +83,7 @@ class UIManager final : public SingletonMono<UIManager> {
   Handle<Button> settingBtn;
   Handle<Object> coinObj;
   Handle<Text> coinText;
-  Handle<Pulse> coinAnim;
+  Handle<Animator> coinAnim;
   Handle<Object> soundObj;
 
   std::map<GameScreen, Handle<Object>> uis;
@@ -90,6 +93,7 @@ class UIManager final : public SingletonMono<UIManager> {
  private:
   void ShowCorners(GameScreen type);
   void PointAtNextPurchase();
+  void ResumeFight();
   void PayOneCoin();
   void EndCountUp();
 

@@ -15,6 +15,8 @@ struct Sprite;
 
 class UIGameUI final : public Component {
  public:
+  static constexpr int kBonusTilesPerLevel = 3;
+
   // The one on the screen manager's game panel, shown or not; empty when the scene has none.
   static Handle<UIGameUI> Current();
 

@@ -1,0 +1,60 @@
+#include "scenes/screens/screens.h"
+
+#include "engine/animator.h"
+#include "engine/launch.h"
+#include "frontend/adjust_canvas.h"
+#include "frontend/back_button.h"
+#include "frontend/modal_background.h"
+#include "frontend/screen_fader.h"
+#include "frontend/ui_manager.h"
+#include "scenes/screens/panels.h"
+
+namespace lantern {
+namespace {
+
+void BuildTopRow(Object& canvas, UIManager& screens) {
+  Text& gold = Counter(canvas, "Coins", "icons/coin", TopLeft(186, kTopRow));
+  screens.coinText = gold;
+  screens.coinObj = gold.object().parent();
+  screens.coinAnim = screens.coinObj->Add<Animator>("coin_display");
+
+  const Place corner = TopRight(78, kTopRow).Sized(108, 108);
+  screens.settingBtn = RoundButton(canvas, "SettingButton", "icons/gear", corner);
+  screens.backBtn = RoundButton(canvas, "BackButton", "icons/back", corner);
+  screens.backBtn->object().SetActive(false);
+}
+
+void BuildModalBackground(Object& canvas) {
+  Object& layer = Fill(canvas, "ModalBackground");
+  auto& dimmer = layer.Add<qztScreenFader>();
+  dimmer.fade_color = Palette::kNight;
+  dimmer.fadeSpeed = 3;
+  dimmer.destroy_when_done = false;
+  dimmer.start_faded_in = true;
+  dimmer.real_time = true;
+  layer.Add<WVKModalBackground>();
+}
+
+}  // namespace
+
+UIManager& BuildScreens(Object& canvas, const FightParts& fight) {
+  canvas.Add<AdjustCanvas>();
+  auto& screens = canvas.Add<UIManager>();
+  screens.mainMenuUI = BuildMainMenu(canvas, fight);
+  screens.gameUI = BuildFightScreen(canvas, fight);
+  screens.levelWinUI = BuildWinScreen(canvas);
+  screens.levelLoseUI = BuildLoseScreen(canvas);
+  screens.changeCharacterUI = BuildSkinsScreen(canvas);
+  screens.settingUI = BuildSettingsScreen(canvas);
+  screens.offlineEarningUI = BuildOfflineEarningsScreen(canvas);
+  screens.removeAdsUI = BuildRemoveAdsScreen(canvas);
+  BuildTopRow(canvas, screens);
+  BuildPointerOverlay(canvas, screens);
+  BuildModalBackground(canvas);
+  if (Launch().developer) BuildDeveloperTools(canvas);
+
+  Object::Create("BackButtonScanner").Add<BackButtonScanner>();
+  return screens;
+}
+
+}  // namespace lantern
