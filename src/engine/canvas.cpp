@@ -29,6 +29,11 @@ Placement PlacementOf(const Object& object) {
 
 Vec2 Screen::Size() { return RunState<Display>().size; }
 
+float Screen::Scale() {
+  const Vec2 ratio = Size() / kReference;
+  return std::min(ratio.x, ratio.y);
+}
+
 void Screen::SetSize(Vec2 pixels) {
   RunState<Display>().size = glm::max(pixels, Vec2(1));
   for (Object* root : RootObjects()) {

@@ -12,6 +12,10 @@ namespace Screen {
 Vec2 Size();
 void SetSize(Vec2 pixels);
 
+// The canvas that the art is drawn for, and the pixels to one of its units when all of it shows.
+inline constexpr Vec2 kReference{1080, 1920};
+float Scale();
+
 }  // namespace Screen
 
 // Sits on an object at the top of the scene and keeps that object's rectangle over the whole
@@ -21,7 +25,7 @@ class Canvas final : public Component {
   // Which of the reference's sides the window matches; kWhole picks the one that shows all of it.
   enum class Fit { kWidth, kHeight, kWhole };
 
-  explicit Canvas(int order = 0, Vec2 reference = {1080, 1920}, Fit fit = Fit::kWhole);
+  explicit Canvas(int order = 0, Vec2 reference = Screen::kReference, Fit fit = Fit::kWhole);
 
   void SetFit(Fit fit);
   float PixelsPerUnit() const;

@@ -9,6 +9,7 @@ namespace lantern {
 namespace {
 
 constexpr float kNearestDepth = 0.01f;
+constexpr float kSmallCopyBelow = 0.55f;
 constexpr float kFaintestAlpha = 1.f / 255;
 constexpr std::array<Vec2, 4> kCorners{Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)};
 
@@ -60,6 +61,10 @@ void Painter::Draw(const Texture& texture, const Rect& area, const Rect& uv, Col
 
 void Painter::Draw(const Sprite& sprite, const Rect& area, Color color, Blend blend,
                    const Rect& part) {
+  if (sprite.small && area.height * placement_.PixelsPerUnit() <
+                          sprite.size.y * Screen::Scale() * kSmallCopyBelow) {
+    return Draw(*sprite.small, area, color, blend, part);
+  }
   const Rect shown = sprite.content.Intersect(part);
   if (shown.empty()) return;
   const auto in_texture = [&sprite](Vec2 fraction) {

@@ -11,6 +11,7 @@
 
 namespace lantern {
 
+class FilmDecoder;
 class Fonts;
 class WebClient;
 
@@ -88,6 +89,7 @@ struct Platform {
   Device* device = nullptr;
   Fonts* fonts = nullptr;
   WebClient* web = nullptr;
+  FilmDecoder* films = nullptr;
 };
 
 const Platform& CurrentPlatform();

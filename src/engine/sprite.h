@@ -10,6 +10,8 @@
 
 namespace lantern {
 
+class Bitmap;
+
 struct Texture {
   // By resource path without the extension ("GafTextures/town_far"); null when there is none.
   static const Texture* Find(std::string_view path);
@@ -20,7 +22,15 @@ struct Texture {
   // In canvas units.
   Vec2 size{0};
   bool opaque = false;
+  // A page of sprites rather than one picture.
+  bool atlas = false;
+  // For a texture that is drawn while the game runs, and has no file.
+  const Bitmap* bitmap = nullptr;
 };
+
+// The textures that were looked up since the last call, by themselves or through a sprite. They are
+// likely to be drawn soon, so the renderer decodes them ahead.
+std::vector<const Texture*> TakeWantedTextures();
 
 // Sprites last as long as the process, so a plain pointer to one is safe to keep.
 struct Sprite {
@@ -48,6 +58,8 @@ struct Sprite {
   // A grey copy and a white silhouette, where the source asks for them.
   const Sprite* grey = nullptr;
   const Sprite* white = nullptr;
+  // A coarser copy, for the sprites that are also shown far below their own size.
+  const Sprite* small = nullptr;
 };
 
 }  // namespace lantern

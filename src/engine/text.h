@@ -1,7 +1,8 @@
 // A label: rich text, shaped, wrapped and fitted into its object's rectangle.
 //
 // Markup: <b>, <i>, <color=#rrggbb>, <size=120%>, <br>, and <sprite name="icons/coin"> for a
-// picture in the line. Anything else in angle brackets is shown as it stands.
+// picture in the line, or <sprite=4> for one of those that Text/inline_sprites.txt lists. Anything
+// else in angle brackets is shown as it stands. A side of the rectangle that is 0 sets no limit.
 #pragma once
 
 #include <functional>
@@ -73,6 +74,9 @@ class Text : public Graphic {
  private:
   // The layout is worked out when first needed, and again when its inputs have changed.
   struct Cache;
+  Cache& Shaped() const;
+  Cache& FittedTo(const Rect& rect) const;
+
   std::unique_ptr<Cache> cache_;
 };
 

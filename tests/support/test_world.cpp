@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "engine/time.h"
+#include "platform/curl_client.h"
+#include "platform/system_fonts.h"
 
 namespace lantern {
 
@@ -39,7 +41,7 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 TestWorld::TestWorld(LaunchOptions options, Vec2 window_pixels)
-    : options_(std::move(options)), window_pixels_(window_pixels) {
+    : web_(MakeCurlClient()), options_(std::move(options)), window_pixels_(window_pixels) {
   if (options_.data_folder.empty()) options_.data_folder = folder_.path();
   previous_sink_ = Log::Redirect([this](Log::Level level, std::string_view line) {
     log.emplace_back(line);
@@ -57,7 +59,14 @@ TestWorld::~TestWorld() {
 }
 
 void TestWorld::Begin() {
-  const Platform platform{.clock = &clock, .prefs = &prefs, .mixer = &mixer, .device = &device};
+  // Fonts keep nothing of a run, so one opening serves every test.
+  static const auto kFonts = MakeSystemFonts();
+  const Platform platform{.clock = &clock,
+                          .prefs = &prefs,
+                          .mixer = &mixer,
+                          .device = &device,
+                          .fonts = kFonts.get(),
+                          .web = web_.get()};
   world_ = std::make_unique<World>(platform, options_, window_pixels_);
 }
 

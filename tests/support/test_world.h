@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/web.h"
 #include "engine/world.h"
 
 namespace lantern {
@@ -90,6 +91,7 @@ class TestWorld {
   void Begin();
 
   TemporaryFolder folder_;
+  std::unique_ptr<WebClient> web_;
   LaunchOptions options_;
   Vec2 window_pixels_;
   std::vector<std::string> errors_;
