@@ -1,6 +1,8 @@
 // The sound list: which clip stands behind each named sound, and how it is played.
 #pragma once
 
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,8 +42,9 @@ struct SoundElement {
 };
 
 struct SoundData {
-  // Throws a FatalError when the list is malformed or names a clip that does not exist.
-  static SoundData FromJson(std::string_view text);
+  // By resource path without the extension; null when there is none. Throws a FatalError when the
+  // list is malformed or names a clip that does not exist.
+  static std::shared_ptr<const SoundData> Read(const std::string& path);
 
   std::vector<SoundElement> soundElements;
 };

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "audio/sound_data.h"
@@ -51,14 +52,14 @@ class SoundManager final : public Component {
   static SoundManager& Instance();
 
   void Update() override;
-  const SoundElement* Lookup(SoundName soundName);
+  const std::optional<SoundElement>& Lookup(SoundName soundName);
   void Begin(const SoundElement& sound);
   Audio& FreeAudio();
   void ApplyVolume(const Audio& audio) const;
   void CutSoundsOfLastScene();
 
-  // Null for a name that the list lacks.
-  std::map<SoundName, const SoundElement*> soundDict;
+  // Nothing for a name that the list lacks.
+  std::map<SoundName, std::optional<SoundElement>> soundDict;
   std::vector<Audio> pool_;
 };
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/singleton.h"
+#include "engine/tween.h"
 #include "services/ad_client.h"
 
 namespace lantern {
@@ -83,6 +84,7 @@ class AdvertisementService final : public AdvertisementManager {
   Callback _failVideo;
   Callback interSuccess;
   Callback interFail;
+  Tween interstitial_retry_;
   double lastTimeCloseReward = 0;
   double lastTimeCloseInter = 0;
   double lastTimeFromMinimize = 0;
