@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "app/installation.h"
 #include "engine/resources.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
-  lantern::Resources::SetFolders(
-      {SOURCE_ASSETS, BUILT_ASSETS, SOURCE_ASSETS "/../tests/support/assets"});
+  auto folders = lantern::FindInstallation().asset_folders;
+  folders.push_back(folders.front() + "/../tests/support/assets");
+  lantern::Resources::SetFolders(folders);
   return RUN_ALL_TESTS();
 }

@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/installation.h"
 #include "engine/time.h"
 #include "platform/curl_client.h"
+#include "platform/films.h"
 #include "platform/system_fonts.h"
 
 namespace lantern {
@@ -61,12 +63,14 @@ TestWorld::~TestWorld() {
 void TestWorld::Begin() {
   // Fonts keep nothing of a run, so one opening serves every test.
   static const auto kFonts = MakeSystemFonts();
+  static const auto kFilms = MakeFilmDecoder(FindInstallation().film_module);
   const Platform platform{.clock = &clock,
                           .prefs = &prefs,
                           .mixer = &mixer,
                           .device = &device,
                           .fonts = kFonts.get(),
-                          .web = web_.get()};
+                          .web = web_.get(),
+                          .films = kFilms.get()};
   world_ = std::make_unique<World>(platform, options_, window_pixels_);
 }
 

@@ -1,0 +1,97 @@
+#include <csignal>
+#include <iostream>
+
+#include "app/drive.h"
+#include "app/installation.h"
+#include "app/options.h"
+#include "app/session.h"
+#include "app/window_loop.h"
+#include "engine/resources.h"
+#include "engine/world.h"
+#include "platform/curl_client.h"
+#include "platform/desktop.h"
+#include "platform/films.h"
+#include "platform/silent_mixer.h"
+#include "platform/speakers.h"
+#include "platform/sqlite_prefs.h"
+#include "platform/system_fonts.h"
+#include "platform/window.h"
+
+namespace lantern {
+namespace {
+
+constexpr int kBadUsage = 2;
+
+// What is the same however the game is run.
+struct Machine {
+  Machine(const LaunchOptions& launch, const Installation& installation)
+      : device(launch.simulated),
+        prefs(OpenSqlitePrefs(launch.data_folder)),
+        films(MakeFilmDecoder(installation.film_module)) {
+    Resources::SetFolders(installation.asset_folders);
+  }
+
+  Platform With(Clock& clock, Mixer& mixer) {
+    return {&clock, prefs.get(), &mixer, &device, fonts.get(), web.get(), films.get()};
+  }
+
+  Desktop device;
+  std::unique_ptr<PrefsStore> prefs;
+  std::unique_ptr<FilmDecoder> films;
+  std::unique_ptr<Fonts> fonts = MakeSystemFonts();
+  std::unique_ptr<WebClient> web = MakeCurlClient();
+};
+
+void Play(const Options& options, Machine& machine) {
+  Window window(Window::Kind::kOnDisplay, options.window_size);
+  SystemClock clock;
+  SilentMixer silence;
+  const auto speakers = Speakers::Open();
+  Mixer& mixer = speakers ? static_cast<Mixer&>(*speakers) : silence;
+
+  World world(machine.With(clock, mixer), options.launch, window.Size());
+  StartGame();
+  RunWindowLoop(window, speakers.get());
+  world.Quit();
+}
+
+void ServeDrive(const Options& options, Machine& machine) {
+  const SystemClock real;
+  SimulatedClock clock;
+  clock.wall = real.Wall();
+  clock.since_boot = real.SinceBoot();
+  clock.boot_id = real.BootId();
+  SilentMixer mixer;
+
+  World world(machine.With(clock, mixer), options.launch,
+              options.window_size.value_or(Window::kDefaultSize));
+  StartGame();
+  Drive(clock, [&mixer] { return mixer.TakeStarted(); }).Serve(std::cin, std::cout);
+  world.Quit();
+}
+
+int Fail(const std::exception& fault, int status) {
+  std::cerr << "copper-lantern: " << fault.what() << '\n';
+  return status;
+}
+
+int Run(const Options& options) try {
+  // A reader that has gone, or a file at its size limit, is a failed write and not the end.
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+  Machine machine(options.launch, FindInstallation());
+  options.mode == Options::Mode::kDrive ? ServeDrive(options, machine) : Play(options, machine);
+  return EXIT_SUCCESS;
+} catch (const std::exception& fault) {
+  return Fail(fault, EXIT_FAILURE);
+}
+
+}  // namespace
+}  // namespace lantern
+
+int main(int argc, char** argv) try {
+  const auto options = lantern::ParseOptions(argc, argv);
+  return options ? lantern::Run(*options) : EXIT_SUCCESS;
+} catch (const std::exception& fault) {
+  return lantern::Fail(fault, lantern::kBadUsage);
+}

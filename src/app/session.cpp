@@ -1,0 +1,22 @@
+#include "app/session.h"
+
+#include "core/start_up.h"
+#include "engine/fonts.h"
+#include "engine/platform.h"
+#include "engine/scene.h"
+#include "engine/scene_tree.h"
+#include "engine/view.h"
+
+namespace lantern {
+
+void StartGame() {
+  LoadScene(kStartUpScene);
+  ActivatePendingScene();
+}
+
+void Compose(DrawList& list) {
+  CurrentPlatform().fonts->Tidy();
+  View().Draw(list);
+}
+
+}  // namespace lantern

@@ -1,0 +1,14 @@
+// What every way of running the game does with a World, whatever drives it.
+#pragma once
+
+#include "engine/draw_list.h"
+
+namespace lantern {
+
+// Builds the first scene in the current World.
+void StartGame();
+
+// The scene as it stands, ready to be drawn. It is good until the next frame.
+void Compose(DrawList& list);
+
+}  // namespace lantern

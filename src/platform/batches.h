@@ -1,0 +1,33 @@
+// Sorts a frame's quads into as few draw calls as will give the same picture. A quad moves back to
+// join an earlier batch whenever nothing drawn since then lies under it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/draw_list.h"
+
+namespace lantern {
+
+struct Batch {
+  // What all of its quads have in common.
+  struct State {
+    const Texture* texture = nullptr;
+    bool opaque = false;
+    // Only turned quads need one; upright ones are cut to their mask beforehand.
+    std::optional<Rect> clip;
+
+    bool operator==(const State&) const = default;
+  };
+
+  State state;
+  std::vector<Quad> quads;
+};
+
+std::vector<Batch> MakeBatches(const DrawList& list, Vec2 window);
+
+// In pixels.
+Rect BoundsOf(const Quad& quad);
+
+}  // namespace lantern

@@ -1,0 +1,121 @@
+#include "platform/renderer.h"
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <cmath>
+
+#include "engine/canvas.h"
+#include "engine/log.h"
+
+namespace lantern {
+namespace {
+
+// Up to this many pixels to a canvas unit, the half-size art is as sharp as the window can show.
+constexpr float kHalfSizeUpTo = 0.6f;
+
+Uint8 Byte(float fraction) { return static_cast<Uint8>(std::lround(Clamp01(fraction) * 255)); }
+
+SDL_Color Premultiplied(Color color, Blend blend) {
+  return {Byte(color.r * color.a), Byte(color.g * color.a), Byte(color.b * color.a),
+          Byte(blend == Blend::kAdditive ? 0 : color.a)};
+}
+
+SDL_BlendMode PremultipliedBlend() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Rect InWholePixels(const Rect& area) {
+  const glm::ivec2 low = glm::round(area.min());
+  const glm::ivec2 high = glm::round(area.max());
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// Exact for a quad without perspective that lies within the window or is upright.
+float PixelsOf(const Quad& quad, const Rect& window) {
+  const Vec2 falling = quad.corners[2] - quad.corners[0];
+  const Vec2 rising = quad.corners[1] - quad.corners[3];
+  const Rect bounds = BoundsOf(quad);
+  const Rect shown = bounds.Intersect(quad.clip.value_or(window)).Intersect(window);
+  const float share =
+      shown.empty() ? 0 : shown.width * shown.height / (bounds.width * bounds.height);
+  return std::abs(falling.x * rising.y - falling.y * rising.x) / 2 * share;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Window* window, bool wait_for_display)
+    : renderer_(SDL_CreateRenderer(
+          window, -1,
+          SDL_RENDERER_ACCELERATED | (wait_for_display ? SDL_RENDERER_PRESENTVSYNC : 0))),
+      textures_(renderer_.get()) {
+  if (!renderer_)
+    throw FatalError(fmt::format("OpenGL ES 2 cannot be started: {}", SDL_GetError()));
+}
+
+Vec2 Renderer::Size() const {
+  glm::ivec2 size(0);
+  SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+  return size;
+}
+
+DrawCost Renderer::Draw(const DrawList& list) {
+  const Rect window = Rect::Between(Vec2(0), Size());
+  const Vec2 scale = window.size() / Screen::kReference;
+  textures_.BeginFrame(std::min(scale.x, scale.y) <= kHalfSizeUpTo);
+  const std::vector<Batch> batches = MakeBatches(list, window.size());
+  // Changing a texture in the middle of a frame would make the driver finish what it has so far.
+  for (const Batch& batch : batches) textures_.Get(*batch.state.texture);
+
+  const SDL_Color background = Premultiplied(list.background.WithAlpha(1), Blend::kNormal);
+  SDL_SetRenderDrawColor(renderer_.get(), background.r, background.g, background.b, background.a);
+  SDL_RenderClear(renderer_.get());
+  DrawCost cost{.calls = static_cast<int>(batches.size())};
+  for (const Batch& batch : batches) {
+    Draw(batch);
+    for (const Quad& quad : batch.quads)
+      cost.coverage += PixelsOf(quad, window) / (window.width * window.height);
+  }
+  return cost;
+}
+
+void Renderer::Draw(const Batch& batch) {
+  vertices_.clear();
+  for (const Quad& quad : batch.quads) {
+    const SDL_Color color = Premultiplied(quad.color, quad.blend);
+    // Rounding can leave a coordinate just outside the texture, which SDL would refuse.
+    const Vec2 low = glm::clamp(quad.uv.min(), 0.f, 1.f);
+    const Vec2 high = glm::clamp(quad.uv.max(), 0.f, 1.f);
+    const std::array<SDL_FPoint, 4> uvs{
+        {{low.x, low.y}, {high.x, low.y}, {high.x, high.y}, {low.x, high.y}}};
+    for (const int corner : {0, 1, 2, 0, 2, 3}) {
+      vertices_.push_back({{quad.corners[corner].x, quad.corners[corner].y}, color, uvs[corner]});
+    }
+  }
+
+  SDL_Texture* texture = textures_.Get(*batch.state.texture);
+  SDL_SetTextureBlendMode(texture, batch.state.opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
+  const SDL_Rect clip = InWholePixels(batch.state.clip.value_or(Rect{}));
+  if (batch.state.clip) SDL_RenderSetClipRect(renderer_.get(), &clip);
+  SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                     nullptr, 0);
+  if (batch.state.clip) SDL_RenderSetClipRect(renderer_.get(), nullptr);
+}
+
+void Renderer::Present() { SDL_RenderPresent(renderer_.get()); }
+
+void Renderer::SavePng(const std::string& file) {
+  const glm::ivec2 size = Size();
+  const OwnedSurface picture(
+      SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
+  if (!picture ||
+      SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels,
+                           picture->pitch) != 0 ||
+      IMG_SavePNG(picture.get(), file.c_str()) != 0) {
+    throw std::runtime_error(fmt::format("{} cannot be written: {}", file, SDL_GetError()));
+  }
+}
+
+}  // namespace lantern

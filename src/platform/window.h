@@ -1,0 +1,49 @@
+// The game's window: it shows draw lists, and turns the mouse and the keys into the engine's input.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/draw_list.h"
+
+namespace lantern {
+
+struct DrawCost {
+  int calls = 0;
+  // How many times over the quads cover the window.
+  float coverage = 0;
+};
+
+class Window {
+ public:
+  static constexpr Vec2 kDefaultSize{540, 960};
+
+  // kOffscreen needs no display, and gives the same pixels.
+  enum class Kind { kOnDisplay, kOffscreen };
+
+  // Without a size it takes the default, or less to fit the display. Throws a FatalError when no
+  // window can be had.
+  Window(Kind kind, std::optional<Vec2> size);
+  ~Window();
+
+  // In pixels.
+  Vec2 Size() const;
+
+  DrawCost Draw(const DrawList& list);
+  void Present();
+  // What was drawn and not yet presented. Throws a std::runtime_error when it cannot be written.
+  void SavePng(const std::string& file);
+
+  // Queues what has happened since the last call as input. With `wait`, first sleeps until
+  // something does.
+  void TakeEvents(bool wait);
+  bool minimised() const;
+  bool closed() const;
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace lantern
