@@ -1,0 +1,27 @@
+// The panels of the menu scene. Each fills `parent`, and shows itself when its name is chosen
+// through the event hub.
+#pragma once
+
+#include "engine/object.h"
+
+namespace lantern {
+
+class MainMenu;
+class TavernScreen;
+class WMap;
+class WVKSLevelStart;
+
+struct MapPanel {
+  WMap& map;
+  // Strips across the screen, 160 high, for buttons and counters that float over the map. The left
+  // end of each is taken.
+  Object& top_bar;
+  Object& bottom_bar;
+};
+
+MainMenu& BuildTitle(Object& parent);
+MapPanel BuildMap(Object& parent);
+TavernScreen& BuildTavern(Object& parent);
+WVKSLevelStart& BuildLevelStart(Object& parent);
+
+}  // namespace lantern
