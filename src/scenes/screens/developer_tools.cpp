@@ -3,6 +3,7 @@
 #include "core/developer/cheats.h"
 #include "core/developer/debug_views.h"
 #include "core/developer/status_message.h"
+#include "core/game_manager.h"
 #include "engine/text_field.h"
 #include "scenes/kit/stack.h"
 #include "scenes/screens/panels.h"
@@ -80,13 +81,15 @@ Object& BuildCheatWindow(Object& canvas) {
   cheats.testSegmentField = segment.field;
   cheats.testSegmentBtn = segment.button;
 
-  cheats.adsToggle = CheckBox(panel, "AdsToggle", "Ads", Top(580, -250));
-  cheats.uiToggle = CheckBox(panel, "InterfaceToggle", "Interface", Top(580));
+  cheats.adsToggle = CheckBox(panel, "AdsToggle", "Ads", Top(580, -310));
+  cheats.uiToggle = CheckBox(panel, "InterfaceToggle", "Interface", Top(580, -130));
   cheats.uiToggle->SetOn(true);
+  QuietButton(panel, "TestModeButton", "Test mode", Top(590, 260).Sized(260, 104))
+      .onClick.Add(&cheats, [] { GameManager::Instance()->SetCheat(); });
   BuildInspector(panel);
 
   Object& views = BuildViews(root);
-  CheckBox(panel, "ViewsToggle", "Views", Top(580, 250))
+  CheckBox(panel, "ViewsToggle", "Views", Top(580, 50))
       .onValueChanged.Add(&views, [&views](bool on) { views.SetActive(on); });
   return root;
 }
