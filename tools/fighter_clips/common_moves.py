@@ -87,7 +87,7 @@ def swings():
         swing(2, RAISED, dict(arm=26, blade=28, smear=1), dict(arm=-24, blade=-14)),
         # A thrust.
         swing(1, dict(hip=(-22, -14), lean=-10, arm=-140, reach=56, blade=10, off=-30),
-              dict(arm=14, reach=108, blade=12, hip=(42, -26)), dict(reach=80, blade=22)),
+              dict(arm=14, reach=98, blade=12, hip=(36, -26)), dict(reach=80, blade=22)),
         # A cut at the shins.
         swing(0, {**RAISED, "hip": (-12, -18), "arm": 40, "blade": 112},
               dict(hip=(40, -40), lean=26, arm=-14, blade=-9, smear=1), dict(arm=-38, blade=-14)),

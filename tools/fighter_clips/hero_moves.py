@@ -60,7 +60,7 @@ def dart():
             .to(0.09, "OutQuad", TUCKED, x=30, y=34, lean=-8)
             .to(0.17, "InQuad", {**PLANTED, **CROUCH}, x=-20, arm=-140, reach=54, blade=6, off=-30)
             .to(0.3, "OutQuad", hip=(-20, -36), lean=18)
-            .to(0.37, "InQuad", LUNGE, x=CLOSE + 24, y=26, lean=28, arm=16, reach=110, blade=10, wide=1.16,
+            .to(0.37, "InQuad", LUNGE, x=CLOSE - 10, y=26, lean=28, arm=16, reach=110, blade=10, wide=1.16,
                 tall=0.92, rear=(-60, 36, -60), lead=(40, 22, -20)).send("MakeHit", "Combo_1"))
     return recover(clip, reach=78, blade=24, **PLANTED)
 

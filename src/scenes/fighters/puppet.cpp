@@ -39,7 +39,10 @@ Puppet::Puppet(const FighterLook& look) : look_(look) {
 
 float Puppet::FullSetback() const { return kSetback + (look_.size - 1) * kSetbackPerSize; }
 
-void Puppet::MakeRoom() { setback_ = FullSetback(); }
+void Puppet::MakeRoom() {
+  setback_ = FullSetback();
+  if (running()) Stand();
+}
 
 void Puppet::OpenWith(std::string_view state) {
   opening_state_ = state;
@@ -78,7 +81,7 @@ void Puppet::Animate() {
   Stand();
   // Big fighters have long arms, so they step in less far.
   const float travel = figure->anchored_position.x;
-  stance->anchored_position.x = travel > 0 ? travel * (1 - look_.size) * 2 : 0;
+  stance->anchored_position.x = travel > 0 ? travel * (1 - look_.size) * 3 : 0;
   // A canvas sorts by the order of its tree, which a panel laid over the fighter relies on.
   body->Get<SortingGroup>()->order = *on_canvas_ ? 0 : kFighterOrder + (travel > 0);
 
