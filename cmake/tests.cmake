@@ -27,3 +27,6 @@ foreach(folder IN LISTS test_folders)
   add_dependencies(${folder}_tests art film)
   add_test(NAME ${folder} COMMAND ${folder}_tests)
 endforeach()
+
+# These listen to the sound device itself.
+target_link_libraries(audio_tests PRIVATE PkgConfig::Device)

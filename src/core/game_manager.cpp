@@ -79,7 +79,7 @@ void GameManager::LoadScene(TypeScene scene) {
 
 Routine GameManager::LoadYourAsyncScene(std::string scene) {
   const auto load = lantern::LoadScene(scene);
-  while (SceneExists(scene) && !load->done) co_await NextFrame();
+  while (!load->done) co_await NextFrame();
 }
 
 }  // namespace lantern

@@ -25,7 +25,7 @@ constexpr int kMostDots = 3;
 std::string FrontEndScene() {
   if (Launch().start == "editor") return "LayoutEditor";
   const bool map = Launch().start == "map";
-  return std::string(SceneName(map ? eWVKLevelNames::_1_WorldMap : eWVKLevelNames::_3_GameScene));
+  return std::string(SceneName(map ? eWVKLevelNames::_0_MenuScene : eWVKLevelNames::_3_GameScene));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ constexpr int kOverTheNextScene = 900;
 void AddFireflies(Object& canvas) {
   Dice dice(7);
   for (int i = 0; i < 18; ++i) {
-    const float size = dice.Range(26.f, 60.f);
+    const float size = dice.Range(18.f, 38.f);
     const float x = dice.Range(-520.f, 520.f);
     const float y = dice.Range(-820.f, 160.f);
     const float period = dice.Range(2.5f, 4.5f);
