@@ -3,12 +3,17 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "board/board_state.h"
+#include "board/tile.h"
+#include "data/tiles.h"
+#include "engine/canvas.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "engine/world.h"
 #include "frontend/ui_manager.h"
+#include "level/tutorial_manager.h"
 #include "progress/player_data_prefs.h"
 
 namespace lantern {
@@ -30,8 +35,30 @@ void DescribeBattle(Json& state) {
   for (const char* field : {"wave", "battle", "hero", "enemy"}) state[field] = nullptr;
 }
 
+Json DescribeTiles() {
+  Json rows = Json::array();
+  for (int row = 0; row < WVKJewelsPanel::rows; ++row) {
+    Json& cells = rows.emplace_back();
+    for (int col = 0; col < WVKJewelsPanel::cols; ++col) {
+      const WVKTile* tile = WVKJewelsPanel::GetTileAt(col, row);
+      cells.push_back(tile ? Json(tile->tile_type->ID) : Json());
+    }
+  }
+  return rows;
+}
+
 void DescribeBoard(Json& state) {
   for (const char* field : {"board", "tiles", "board_rect", "tutorial"}) state[field] = nullptr;
+  const auto board = BOARD::WVKBOARDSTATE::Instance();
+  if (!board) return;
+  state["board"] = ToString(board->CurrentState());
+  state["board_rect"] = DescribeRect(WindowRect(board->object()));
+  if (!board->AllTiles().empty()) state["tiles"] = DescribeTiles();
+  for (const std::string& name : TutorialManager::required_chain_tiles()) {
+    if (const WVKTile* tile = board->TileNamed(name)) {
+      state["tutorial"].push_back({tile->grid_index_col, tile->grid_index_row});
+    }
+  }
 }
 
 Json DescribeLive() {

@@ -39,6 +39,8 @@ class WVKBOARDSTATE final : public WVKJewelsPanel {
   static Handle<WVKBOARDSTATE> Instance();
   static BoardState CurrentState();
   static int CurrentChainLength();
+  // The battle's chain lengths, by kind.
+  static std::array<int, 6>& currentAttackCount();
   // "x3", "x4" or "x5" for the multiplier in the chain, else empty. Lasts until the next chain.
   static std::string& comboSelected();
   // A landing tile has slid aside instead, so the fall must run once more.
@@ -60,7 +62,7 @@ class WVKBOARDSTATE final : public WVKJewelsPanel {
   // Answers the increment for the next tile.
   int AddTilesToDestructionQueue(WVKTile* tile, int increment, float offset,
                                  bool add_to_tile_count);
-  void SpawnFlyingItem(const WVKTile& currentTile, int index, int biteID);
+  void SpawnFlyingItem(const WVKTile& currentTile, int index, int bite);
 
   // ---- Bombs and bonus tiles
 
@@ -74,6 +76,9 @@ class WVKBOARDSTATE final : public WVKJewelsPanel {
 
   // The sound of a press, by the length of the chain. Set by the scene.
   std::vector<AudioClip> tile_audio;
+
+  // Raised just before a state's entry action.
+  Event<BoardState> onStateEntered;
 
   bool touching = false;
   bool doneApplyingGravity = true;
@@ -127,11 +132,13 @@ class WVKBOARDSTATE final : public WVKJewelsPanel {
   void BlastTile(WVKTile& tile);
   void ClearChainTile(WVKTile& tile);
   void ReturnToPool(WVKTile& tile);
+  void TurnIntoMultiplier(WVKTile& tile, int multiplier);
   void EndMove();
 
   void MoveEmptyTilesUp();
   void CalculateNewTiles();
   void DropTiles();
+  void Accelerate();
   void SlideTiles();
   void TestDropTiles();
   Routine PrepareToSettle();

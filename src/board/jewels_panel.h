@@ -23,6 +23,8 @@ class WVKTile;
 
 using TileList = std::vector<Handle<WVKTile>>;
 
+bool Holds(const TileList& list, const WVKTile& tile);
+
 class WVKJewelsPanel : public Component {
  public:
   static constexpr int rows = 6;
@@ -46,6 +48,8 @@ class WVKJewelsPanel : public Component {
   static Vec2 getPositionOfGridLocation(int col, int row);
   // Null outside the grid and for an empty cell.
   static WVKTile* GetTileAt(int col, int row);
+  // By the name of its object, "Tile_2_3".
+  static WVKTile* TileNamed(std::string_view name);
   static WVKTile* SetTileAt(int row, int col, const DBTypes::TILES* kind);
   // Every tile of the grid, column by column.
   static std::vector<WVKTile*> AllTiles();
@@ -100,9 +104,9 @@ class WVKJewelsPanel : public Component {
   // Set by the scene. The layers cover the panel, and are drawn in this order.
   Template tile_prefab;
   Template tileBackground;
+  Template tileBackgroundDark;
   Template floating_item_prefab;
   Template floating_text_prefab;
-  Template arrow_prefab;
   Handle<Object> tileBgGroup;
   Handle<Object> tile_layer;
   Handle<Object> speed_lines_parent;
@@ -128,6 +132,7 @@ class WVKJewelsPanel : public Component {
  private:
   void OnTilesEnabled(bool enabled);
   void PostponeClue();
+  void ForgetClue();
   void ShowOrdinaryTiles();
 
   Tween look_for_clue_;

@@ -3,6 +3,7 @@
 // the board's pool until the refill gives it a new kind.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,7 @@ class WVKTile final : public Component {
   bool isSettled() const;
   // One of the five snacks, or a multiplier.
   bool isOrdinary() const;
+  bool isMultiplier() const;
   // Obstacles and bombs keep their cell while the others fall past them.
   bool isFixed() const;
   bool Is(const DBTypes::TILES& kind) const { return tile_type == &kind; }
@@ -108,7 +110,7 @@ class WVKTile final : public Component {
   void PlayExplosion();
   void PlayBroken() { PlayEffect(broken_prefab); }
   void PlayBomb() { PlayEffect(bombPrefab); }
-  void PlayMakeBombTile() { PlayEffect(makeBombEff); }
+  void PlayMakeBombTile();
   void PlayMakeBonusTile(int combo);
   void PlayDust();
 
@@ -150,6 +152,7 @@ class WVKTile final : public Component {
   Handle<Text> bombLeftToExplode;
   const Sprite* granite_block_tile = nullptr;
   std::vector<const Sprite*> soft_rock_sprites;
+  std::map<const DBTypes::TILES*, Color> crumb_colors;
   Template explosion_prefab;
   Template cracked_prefab;
   Template broken_prefab;
@@ -162,10 +165,10 @@ class WVKTile final : public Component {
 
  private:
   WVKTile* Neighbour(int columns_right, int rows_down) const;
-  void PlayEffect(const Template& effect);
+  Object& PlayEffect(const Template& effect);
   void ScaleIcon(float direction);
   void SetIconAlpha(float alpha);
-  bool MoveSidewaysTo(float x, float direction, float step);
+  bool MoveSidewaysTo(float destination, float direction, float step);
 
   void OnEnableTiles(bool enabled);
   void OnForceEnableTiles(bool enabled);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <deque>
 #include <optional>
+#include <set>
 
 #include "engine/canvas.h"
 #include "engine/controls.h"
@@ -120,6 +121,7 @@ struct State {
   Keyboard queued;
   Keyboard this_frame;
   bool shift = false;
+  std::set<std::string, std::less<>> held_keys;
 };
 
 State& Current() { return RunState<State>(); }
@@ -135,6 +137,7 @@ bool KeyPressed(std::string_view name) {
   return std::ranges::count(Current().this_frame.keys, name) > 0;
 }
 bool ShiftHeld() { return Current().shift; }
+bool KeyHeld(std::string_view name) { return Current().held_keys.contains(name); }
 const std::string& TypedText() { return Current().this_frame.typed; }
 
 void QueuePress(Vec2 pixel) { Current().samples.push_back({Sample::Kind::kPress, pixel}); }
@@ -143,6 +146,14 @@ void QueueRelease() { Current().samples.push_back({Sample::Kind::kRelease}); }
 void QueueKey(std::string name) { Current().queued.keys.push_back(std::move(name)); }
 void QueueTypedText(std::string_view text) { Current().queued.typed += text; }
 void QueueShift(bool held) { Current().shift = held; }
+
+void QueueKeyHeld(const std::string& name, bool held) {
+  if (held) {
+    Current().held_keys.insert(name);
+  } else {
+    Current().held_keys.erase(name);
+  }
+}
 
 void Dispatch() {
   State& state = Current();

@@ -19,6 +19,8 @@ bool TouchActive();
 // Pressed in this frame: "escape", "return", "up", "down", "backspace".
 bool KeyPressed(std::string_view name);
 bool ShiftHeld();
+// Down at the moment: "control", "c", "z".
+bool KeyHeld(std::string_view name);
 // What was typed in this frame, as UTF-8.
 const std::string& TypedText();
 
@@ -28,6 +30,7 @@ void QueueRelease();
 void QueueKey(std::string name);
 void QueueTypedText(std::string_view text);
 void QueueShift(bool held);
+void QueueKeyHeld(const std::string& name, bool held);
 
 // The World calls this at the start of each frame.
 void Dispatch();

@@ -11,6 +11,8 @@
 
 namespace lantern {
 
+class CanvasGroup;
+
 class TutorialManager final : public Component {
  public:
   // Made on first use and kept across scenes.
@@ -37,6 +39,8 @@ class TutorialManager final : public Component {
   void OverrideTileFades(const std::string& text);
   Routine SlideHand(float speed);
 
+  // Holds the hand and the overlay groups.
+  Handle<CanvasGroup> lesson;
   Handle<Object> hand;
   // One for each step.
   std::vector<Handle<Object>> tutOverlayGroups;
@@ -45,6 +49,7 @@ class TutorialManager final : public Component {
   bool hand_sliding = false;
 
  private:
+  void Update() override;
   void PutAway();
 
   RoutineHandle slide_;

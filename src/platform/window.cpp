@@ -74,6 +74,9 @@ void TakeKey(const SDL_KeyboardEvent& key) {
       {SDLK_KP_ENTER, "return"},    {SDLK_UP, "up"},          {SDLK_DOWN, "down"},
       {SDLK_BACKSPACE, "backspace"}};
   Input::QueueShift((key.keysym.mod & KMOD_SHIFT) != 0);
+  Input::QueueKeyHeld("control", (key.keysym.mod & KMOD_CTRL) != 0);
+  if (key.keysym.sym == SDLK_c) Input::QueueKeyHeld("c", key.state == SDL_PRESSED);
+  if (key.keysym.sym == SDLK_z) Input::QueueKeyHeld("z", key.state == SDL_PRESSED);
   const auto name = kNames.find(key.keysym.sym);
   const bool counts = key.state == SDL_PRESSED && (!key.repeat || key.keysym.sym == SDLK_BACKSPACE);
   if (counts && name != kNames.end()) Input::QueueKey(name->second);

@@ -1,0 +1,166 @@
+#include "board/board_state.h"
+
+#include <limits>
+
+#include "battle/battle.h"
+#include "battle/hero.h"
+#include "core/events.h"
+#include "core/extension_functions.h"
+#include "core/singleton.h"
+#include "engine/input.h"
+#include "engine/run_state.h"
+#include "engine/time.h"
+#include "level/dialogue_state.h"
+#include "level/level.h"
+#include "level/tutorial_manager.h"
+
+namespace lantern::BOARD {
+namespace {
+
+using enum BoardState;
+
+struct Shared {
+  std::string combo_selected;
+  bool fall_again = false;
+};
+
+bool DialogueRuns() { return DialogueState::State() != eTIRQState::Inactive; }
+
+}  // namespace
+
+std::string_view ToString(BoardState state) {
+  constexpr std::string_view kNames[] = {
+      "BUILD_BOARD",
+      "IDLE",
+      "ACCEPT_INPUT",
+      "CALCULATE_DESTRUCTION",
+      "DO_DESTRUCTION",
+      "MOVE_EMPTY_TILES_UP",
+      "CALCULATE_NEW_TILES",
+      "DROP_TILES",
+      "SLIDE_TILES",
+      "TEST_DROP_TILES",
+      "PRE_TILES_SETTLING",
+      "TILES_SETTLED",
+      "Count",
+  };
+  return kNames[static_cast<int>(state)];
+}
+
+Handle<WVKBOARDSTATE> WVKBOARDSTATE::Instance() { return SceneInstance<WVKBOARDSTATE>(); }
+std::string& WVKBOARDSTATE::comboSelected() { return RunState<Shared>().combo_selected; }
+bool& WVKBOARDSTATE::force_redo_move_tiles_up() { return RunState<Shared>().fall_again; }
+
+BoardState WVKBOARDSTATE::CurrentState() {
+  const auto board = Instance();
+  return board ? board->State.CurrentState() : BUILD_BOARD;
+}
+
+int WVKBOARDSTATE::CurrentChainLength() {
+  const auto board = Instance();
+  return board ? static_cast<int>(board->selected_items.size()) : 0;
+}
+
+std::array<int, 6>& WVKBOARDSTATE::currentAttackCount() {
+  return WVKGAMESTATE::Instance()->currentAttackCount;
+}
+
+int* WVKBOARDSTATE::AttackCountOf(const DBTypes::TILES* kind) {
+  const int slot = kind ? WVKExtensionFunctions::TileIndex(kind) : -1;
+  return slot >= 0 && slot < std::ssize(currentAttackCount()) ? &currentAttackCount()[slot]
+                                                              : nullptr;
+}
+
+WVKBOARDSTATE::WVKBOARDSTATE() {
+  State.AddState(BUILD_BOARD, [this] { BuildBoard(); });
+  State.AddState(IDLE, [] {});
+  State.AddState(ACCEPT_INPUT, [this] { OpenInput(); });
+  State.AddState(CALCULATE_DESTRUCTION, [this] { QueueChain(); });
+  State.AddState(DO_DESTRUCTION, [] {});
+  State.AddState(MOVE_EMPTY_TILES_UP, [this] { MoveEmptyTilesUp(); });
+  State.AddState(CALCULATE_NEW_TILES, [this] { CalculateNewTiles(); });
+  State.AddState(DROP_TILES, [] {});
+  State.AddState(SLIDE_TILES, [this] { SlideTiles(); });
+  State.AddState(TEST_DROP_TILES, [this] { TestDropTiles(); });
+  State.AddState(PRE_TILES_SETTLING, [this] { StartRoutine(PrepareToSettle()); });
+  State.AddState(TILES_SETTLED, [this] { Settle(); });
+
+  for (int state = 0; state < static_cast<int>(Count); ++state) {
+    StateTest.AddState(static_cast<BoardState>(state), [] {});
+  }
+  StateTest.AddState(IDLE, [this] { WaitForBattle(); });
+  StateTest.AddState(ACCEPT_INPUT, [this] { WatchInput(); });
+  StateTest.AddState(DO_DESTRUCTION, [this] { DestroyDueTiles(); });
+  StateTest.AddState(DROP_TILES, [this] { DropTiles(); });
+}
+
+void WVKBOARDSTATE::Start() {
+  WVKJewelsPanel::Start();
+  WVKEvents::Instance()->onReturnToGame.Add(this, &WVKBOARDSTATE::OnReturnToGame);
+}
+
+void WVKBOARDSTATE::Update() {
+  if (Input::PointerPressed()) touching = true;
+  if (Input::PointerReleased()) {
+    touching = false;
+    OnPointerUp();
+  }
+  if (!Input::TouchActive()) DropChain();
+  StateTest.PerformAction();
+}
+
+void WVKBOARDSTATE::SetState(BoardState new_state, bool force, std::string_view /*source*/) {
+  if (force || !State.CompareState(new_state)) StartRoutine(EnterAtEndOfFrame(new_state));
+}
+
+Routine WVKBOARDSTATE::EnterAtEndOfFrame(BoardState state) {
+  co_await EndOfFrame();
+  State.SetState(state);
+  onStateEntered(state);
+  State.PerformAction();
+}
+
+bool WVKBOARDSTATE::WaitsForPlayer() const {
+  return CheckIfIsState(ACCEPT_INPUT) || CheckIfIsState(IDLE);
+}
+
+void WVKBOARDSTATE::OnReturnToGame() {
+  WVKLevel::State().remainingMoves = std::numeric_limits<int>::max();
+}
+
+void WVKBOARDSTATE::BuildBoard() {
+  selected_items.clear();
+  InitializeBoard();
+  leftMoveToMakeBomb = -1;
+  SetState(IDLE);
+}
+
+void WVKBOARDSTATE::WaitForBattle() {
+  const auto battle = WVKGAMESTATE::Instance();
+  const auto& level = WVKLevel::State();
+  if (battle->IsIdle() && battle->GameIsUnderway() && WVKCharacterHero::IsIdle() &&
+      level.remainingMoves > 0 && !DialogueRuns() && !level.isGameOver) {
+    acceptOverrideBugFreezeTimer = 0;
+    SetState(ACCEPT_INPUT);
+  }
+}
+
+void WVKBOARDSTATE::OpenInput() {
+  // An eager finger may have begun its chain while the board was still idle.
+  is_dragging = is_dragging && !selected_items.empty();
+  WVKEvents::OnEnableTiles(true);
+}
+
+void WVKBOARDSTATE::WatchInput() {
+  if (DialogueRuns() || !WVKGAMESTATE::Instance()->IsIdle()) return SetState(IDLE);
+
+  // Whatever left the board deaf, the player is never kept waiting for long.
+  acceptOverrideBugFreezeTimer += Time::Delta();
+  if (acceptOverrideBugFreezeTimer <= acceptOverrideBugFreezeDelay) return;
+  acceptOverrideBugFreezeTimer = 0;
+  if (!selected_items.empty()) return;
+  if (TutorialManager::required_chain_tiles().empty()) TutorialManager::tutorial_active() = false;
+  WakeTilesQuietly();
+}
+
+}  // namespace lantern::BOARD
