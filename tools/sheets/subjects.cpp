@@ -95,7 +95,7 @@ void ShootPages(Studio& studio, std::string_view name, std::size_t count,
 }  // namespace
 
 void ShootTiles(Studio& studio) {
-  Sheet sheet(studio, "tiles", 6, {300, 200});
+  Sheet sheet(studio, "tiles", 4, {300, 200});
   for (const std::string& name : Sprite::AllNames()) {
     if (!name.starts_with("tiles/")) continue;
     SnapCanvas(sheet, name, {300, 200}, [&](Object& canvas) {
@@ -122,9 +122,14 @@ void ShootFighters(Studio& studio) {
         ShowFighter(canvas, look, {0, -330});
       });
     }
+    if (looks.front().side == FighterSide::kHero) {
+      SnapCanvas(cast, "Shamus", {620, 720}, [](Object& canvas) {
+        ShowFighter(canvas, GuideLook(), {0, -330}, 1, "Talk");
+      });
+    }
     cast.Save();
 
-    Sheet faces(studio, fmt::format("{}_faces", name), 12, {160, 160});
+    Sheet faces(studio, fmt::format("{}_faces", name), 6, {160, 160});
     for (const FighterLook& look : looks) {
       for (const char* mood : {"calm", "blink", "fierce", "hurt", "dizzy", "happy"}) {
         SnapCanvas(faces, mood, {250, 250}, [&](Object& canvas) {

@@ -42,7 +42,7 @@ constexpr FighterLook kEnemies[] = {
     {kEnemy, "Loki", "lock_warden", Color::Hex(0x8ff3ff), kBossSize},
 };
 
-constexpr FighterLook kGuide{kHero, "leprecaun/leprechaun", "guide", kWhite, 0.9f};
+constexpr FighterLook kGuide{kHero, "leprecaun/leprechaun", "guide", kWhite};
 
 const FighterLook& Find(std::span<const FighterLook> looks, std::string_view prefab) {
   for (const FighterLook& look : looks) {

@@ -29,7 +29,7 @@ std::span<const FighterLook> EnemyLooks();
 const FighterLook& HeroLook(std::string_view prefab);
 const FighterLook& EnemyLook(std::string_view prefab);
 
-// Shamus, who never fights.
+// Shamus, who never fights and is made for canvases only: see guide.h.
 const FighterLook& GuideLook();
 
 }  // namespace lantern

@@ -50,7 +50,11 @@ void Puppet::OpenWith(std::string_view state) {
 }
 
 void Puppet::OnEnable() {
-  if (!opening_state_.empty()) object().Get<Animator>()->Play(opening_state_);
+  if (!opening_state_.empty()) {
+    Animator& animator = *object().Get<Animator>();
+    animator.SetBool("Running", opening_state_ == "Run");
+    animator.Play(opening_state_);
+  }
   Stand();
   for (const Limb& limb : limbs) Bend(limb);
   for (Trailer& trailer : trailers) {

@@ -8,6 +8,7 @@
 #include "engine/image.h"
 #include "engine/particles.h"
 #include "engine/scene.h"
+#include "scenes/fighters/guide.h"
 #include "scenes/fighters/puppet.h"
 
 namespace lantern {
@@ -211,7 +212,8 @@ class Assembly {
 
 FighterParts BuildFighter(Object& root, const FighterLook& look) {
   FighterParts parts;
-  BuildThenWake([&] { parts = Assembly(root, look).Build(); });
+  BuildThenWake(
+      [&] { parts = &look == &GuideLook() ? BuildGuide(root) : Assembly(root, look).Build(); });
   return parts;
 }
 
@@ -221,7 +223,11 @@ FighterParts ShowFighter(Object& parent, const FighterLook& look, Vec2 feet, flo
   root.scale = Vec3(scale);
   const FighterParts parts = BuildFighter(root, look);
   parts.animator->real_time = true;
-  root.Get<Puppet>()->OpenWith(state);
+  if (auto* puppet = root.Get<Puppet>()) {
+    puppet->OpenWith(state);
+  } else {
+    parts.animator->Play(state);
+  }
   return parts;
 }
 
