@@ -37,11 +37,11 @@ Object& BuildRemoveAdsScreen(Object& canvas) {
 
   Dim(root);
   Object& panel = Parchment(root, {860, 1100});
-  Heading(panel, "REMOVE ADS");
   Rays(panel, 560, Top(300));
+  Heading(panel, "REMOVE ADS");
   Picture(panel, "ui/no_ads_sign", Top(300)).object().Add<Sway>();
-  Ink(panel, "No more banners or breaks between fights.", 48, Top(560).Sized(680, 140));
-  Ink(panel, "Reward videos stay yours to choose.", 34, Top(665));
+  Ink(panel, "No more banners, and no breaks between fights!", 46, Top(560).Sized(680, 140));
+  Ink(panel, "Video rewards come without the video.", 34, Top(665));
 
   shop.buyNoAdsButton = MainButton(panel, "BuyNoAdsButton", "BUY", Bottom(290));
   Object& thanks = Inset(panel, Bottom(290).Sized(680, 150));

@@ -1,4 +1,6 @@
 #include "frontend/change_skin.h"
+#include "frontend/skins.h"
+#include "progress/player_data_prefs.h"
 #include "scenes/kit/motion.h"
 #include "scenes/screens/panels.h"
 
@@ -10,18 +12,21 @@ constexpr Vec2 kCardPitch{260, 336};
 // Three in the first row put the second card in the middle, where the tutorial's hand expects it.
 constexpr int kCardsPerRow[] = {3, 4, 4};
 
-// Shows the dark card behind a skin that is not owned.
-class CardBack final : public Component {
+// Darkens the card of a skin that is not owned, and greys its price while the gold is short.
+class CardColors final : public Component {
  public:
-  CardBack(Button& card, Image& back) : card_(card), back_(back) {}
+  CardColors(int skin, Image& back, Image& price) : skin_(skin), back_(back), price_(price) {}
 
  private:
-  void Animate() override { back_->sprite = card_->interactable ? owned_ : locked_; }
+  void Animate() override {
+    const bool affordable = PlayerDataPrefs::CURRENT_GOLD() >= Skins::Price(skin_);
+    back_->sprite = Sprite::Load(Skins::IsOwned(skin_) ? "ui/card" : "ui/card_locked");
+    price_->sprite = Sprite::Load(affordable ? "ui/button_gold" : "ui/button_grey");
+  }
 
-  Handle<Button> card_;
+  int skin_;
   Handle<Image> back_;
-  const Sprite* owned_ = Sprite::Load("ui/card");
-  const Sprite* locked_ = Sprite::Load("ui/card_locked");
+  Handle<Image> price_;
 };
 
 Object& BuildCard(Object& root, int skin, Vec2 position) {
@@ -29,7 +34,7 @@ Object& BuildCard(Object& root, int skin, Vec2 position) {
                               Centre(position.x, position.y).Sized(kCardSize.x, kCardSize.y));
   Object& card = button.object();
   Object& face = FaceOf(button);
-  card.Add<CardBack>(button, face.Add<Image>("ui/card"));
+  auto& back = face.Add<Image>("ui/card");
 
   Object& selected = Fill(face, "CardSelected");
   selected.Add<Image>("ui/card_selected");
@@ -37,7 +42,8 @@ Object& BuildCard(Object& root, int skin, Vec2 position) {
   Box(face, "CardImg", Centre(0, -72)).scale = Vec3(0.48f);
   Ink(face, "", 28, Centre(0, -113).Sized(190, 50)).object().name = "skin_name";
 
-  GoldButton(card, "Unlock", "0", Centre(0, -116).Sized(230, 96));
+  Button& unlock = GoldButton(card, "Unlock", "0", Centre(0, -116).Sized(230, 96));
+  card.Add<CardColors>(skin, back, *FaceOf(unlock).Get<Image>());
   return card;
 }
 
