@@ -21,12 +21,14 @@ foreach(folder IN LISTS test_folders)
   endif()
   add_executable(${folder}_tests ${test_sources})
   target_link_libraries(${folder}_tests PRIVATE test_support)
-  if(NOT folder STREQUAL "engine")
+  if(NOT folder MATCHES "^(engine|platform)$")
     target_link_libraries(${folder}_tests PRIVATE game)
   endif()
   add_dependencies(${folder}_tests art film)
   add_test(NAME ${folder} COMMAND ${folder}_tests)
 endforeach()
 
-# These listen to the sound device itself.
+# These listen to the sound device and look at the pixels themselves.
 target_link_libraries(audio_tests PRIVATE PkgConfig::Device)
+target_link_libraries(platform_tests PRIVATE PkgConfig::Device)
+add_dependencies(app_tests copper-lantern)

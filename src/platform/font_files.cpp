@@ -14,7 +14,7 @@ constexpr const char* kCjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.tt
 
 constexpr std::array<FontFile, kFaceCount> kFiles{{
     {"/usr/share/fonts/truetype/open-sans/OpenSans-ExtraBold.ttf", 0, "fonts-open-sans", 0},
-    {"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", 0, "fonts-comfortaa", 0.04f},
+    {"/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf", 0, "fonts-comfortaa", 0.06f},
     {"/usr/share/fonts/opentype/tlwg/Loma-Bold.otf", 0, "fonts-tlwg-loma-otf", 0.01f},
     {kCjk, 0, "fonts-noto-cjk", 0.008f},
     {kCjk, 1, "fonts-noto-cjk", 0.008f},

@@ -20,6 +20,9 @@ constexpr float kShareOfDisplay = 0.94f;
 
 Uint32 ChooseVideo(Window::Kind kind) {
   const bool offscreen = kind == Window::Kind::kOffscreen;
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  // Left to itself, SDL would settle for a driver that shows nothing. SDL_VIDEODRIVER still wins.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   // Only a window that is listened to can turn a signal into an orderly close.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
@@ -31,13 +34,6 @@ Uint32 ChooseVideo(Window::Kind kind) {
   return SDL_INIT_VIDEO;
 }
 
-// Left to itself, SDL would settle for a driver that shows nothing.
-bool HasDisplay() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  const char* asked_for = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-  return (asked_for && *asked_for) || (driver != "offscreen" && driver != "dummy");
-}
-
 Vec2 SizeThatFitsTheDisplay() {
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return Window::kDefaultSize;
@@ -46,7 +42,7 @@ Vec2 SizeThatFitsTheDisplay() {
 }
 
 SDL_Window* Open(const SdlSystem& video, Window::Kind kind, std::optional<Vec2> size) {
-  if (!video.started() || !HasDisplay()) {
+  if (!video.started()) {
     throw FatalError("there is no display to open a window on; set DISPLAY, or use --drive");
   }
   const glm::ivec2 pixels = size ? *size : SizeThatFitsTheDisplay();
