@@ -3,8 +3,12 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "battle/battle.h"
+#include "battle/enemy.h"
+#include "battle/hero.h"
 #include "board/board_state.h"
 #include "board/tile.h"
+#include "data/enemies.h"
 #include "data/tiles.h"
 #include "engine/canvas.h"
 #include "engine/log.h"
@@ -33,6 +37,21 @@ void DescribeProgress(Json& state) {
 
 void DescribeBattle(Json& state) {
   for (const char* field : {"wave", "battle", "hero", "enemy"}) state[field] = nullptr;
+  const auto battle = WVKGAMESTATE::Instance();
+  if (!battle) return;
+  state["battle"] = NameOf(battle->CurrentState());
+  // Until the battle has started, the waves are still the last level's.
+  if (!battle->started()) return;
+  state["wave"] = WVKLevel::State().currentWave;
+  state["hero"] = {{"health", WVKCharacterHero::currentHeroHealth()},
+                   {"max", WVKCharacterHero::HeroHP()}};
+  if (const auto enemy = WVKLevel::currentlyTargetedEnemy()) {
+    state["enemy"] = {{"id", enemy->enemyType()->ID},
+                      {"level", enemy->level_index},
+                      {"boss", enemy->isBoss},
+                      {"health", enemy->ShownHealth()},
+                      {"max", enemy->TotalHealth}};
+  }
 }
 
 Json DescribeTiles() {

@@ -14,6 +14,7 @@
 #include "battle/battle_state.h"
 #include "engine/object.h"
 #include "engine/scene.h"
+#include "frontend/back_button.h"
 #include "level/level.h"
 
 namespace lantern {
@@ -43,7 +44,6 @@ class WVKGAMESTATEBASE : public Component {
   WVKGAMESTATEBASE();
   ~WVKGAMESTATEBASE() override;
 
-  void Awake() override;
   void Start() override;
   void OnDestroy() override;
 
@@ -67,6 +67,9 @@ class WVKGAMESTATEBASE : public Component {
   void ScheduleShamus(int count, int turn);
   void MoveDeadEnemies();
   void OnPause();
+  // A spared or finished enemy takes its time to go. The turn is dropped until it has.
+  void BeginFinish();
+  void EndFinish();
 
   float skid_distance = 30;
   bool use_level_turns_system = true;
@@ -82,11 +85,18 @@ class WVKGAMESTATEBASE : public Component {
   Handle<qztScreenFader> screen_fade_in;
   Handle<Object> itemsPanel;
   Handle<WVKDamageTextDisplay> damage_text;
+  eBackButtonFocus Focus = eBackButtonFocus::GamePlay;
   std::map<int, int> ShamusShedule;
+  // A front end with result screens of its own sets these. The first stands in for the win screen
+  // and for moving on to the next level, the second for the lose screen.
+  Callback answer_victory;
+  Callback answer_defeat;
   // Raised just before a state's entry action.
   Event<GameState> onStateEntered;
 
  protected:
+  // The old state lasts one more frame after a request; what it repeats must not ask again.
+  bool ChangeIsPending() const { return pending_changes_ > 0; }
   bool NukesLeft() const { return exploding_nukes_hero > 0 || exploding_nukes_enemy > 0; }
 
   Handle<Object> movement_character;
@@ -108,17 +118,19 @@ class WVKGAMESTATEBASE : public Component {
   // battle_events.cpp
   void Subscribe();
   void OnBack();
-  void OnEnemyKilled(Handle<WVKCharacterEnemy> killed);
+  void OnEnemyKilled(WVKCharacterEnemy* killed);
   void RunToNextWave();
   void OnVictory();
   void OnFled();
   void OnShowResults();
   void OnShowLevelUpScreen();
   void onTileCleared(const DBTypes::TILES& tile);
-  void OnSpawnCollectable(WVKTile& tile);
+  void OnSpawnCollectable(WVKTile* tile);
 
   LevelStatusTypes level_status = LevelStatusTypes::IN_PROGRESS;
   int shakeSign = 1;
+  int pending_changes_ = 0;
+  bool finish_underway_ = false;
 };
 
 // The actions of the states.
@@ -126,6 +138,7 @@ class WVKGAMESTATE final : public WVKGAMESTATEBASE {
  public:
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
   void ReturnToStart();
 
@@ -158,6 +171,7 @@ class WVKGAMESTATE final : public WVKGAMESTATEBASE {
   void OnSetState_RUN_TO_WAVE();
   void DoState_RUN_TO_WAVE();
   void StartWalkingHeal();
+  void ArriveAtWave();
   void OnSetState_RUN_TO_WAVE_END();
   void OnSetState_CHECK_POWERUP_TUTORIAL();
   void OnSetState_SHOW_DIALOGUE();
@@ -179,12 +193,12 @@ class WVKGAMESTATE final : public WVKGAMESTATEBASE {
 
   double last_powerup_check = 0;
   std::int64_t last_turn_dealt_turn_based_damage = 0;
-  bool start_skid = false;
   bool firstEnemy = false;
   double collect_delay = 0;
   // The walking heal: whether this walk has had it, and how many sips so far.
   bool rangeHealth = false;
   int rangeHealthCount = 0;
+  int heal_timer_ = -1;
 };
 
 }  // namespace GAME

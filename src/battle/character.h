@@ -43,6 +43,8 @@ class WVKCharacterBase : public Component {
   static constexpr std::array<Vec3, 3> hitPos = {
       {{1.1f, 0.335f, 0.28f}, {1.1f, 0.944f, 0.196f}, {1.1f, 1.268f, 0.196f}}};
 
+  // The number in an animation event such as "Normal_2".
+  static int HitValueOf(std::string_view event);
   static void PlayHitSound();
   static void PlayFootSound();
 

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "core/singleton.h"
+#include "engine/tween.h"
 
 namespace lantern {
 
@@ -53,6 +54,9 @@ class ReturnToEffectPool final : public Component {
   void OnEnable() override;
 
   BattleEffType effType;
+
+ private:
+  Tween going_back_;
 };
 
 // Takes an effect from the scene's pool and puts it on `host`, in the host's own space.

@@ -35,11 +35,9 @@ class WVKCharacterEnemy final : public WVKCharacterBase {
   void ChangeState(eAnimationState next, int param = 0);
 
   using WVKCharacterBase::OnTakeDamage;
-  void OnTakeDamage(int attack, Handle<WVKCharacterEnemy> enemy, int hitValue, bool finalHit,
-                    bool byUtil);
+  void OnTakeDamage(int attack, WVKCharacterEnemy* enemy, int hitValue, bool finalHit, bool byUtil);
   void onNewKilled(bool byFatality);
 
-  bool initialized = false;
   int currentEnemyDamageToDealToHero = 0;
   int level_index = 0;
   bool isBoss = false;
@@ -59,8 +57,7 @@ class WVKCharacterEnemy final : public WVKCharacterBase {
   void OnHeroHitDealDamage(int hitValue);
 
   // enemy_damage.cpp
-  void ShowHit(int attack, int hitValue, bool byUtil);
-  void CountReward();
+  void PayOut();
   void FallDead(bool byUtil);
   void AwaitFinish();
   void BurstIntoCoins();

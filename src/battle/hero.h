@@ -38,6 +38,9 @@ class WVKCharacterHero final : public Component {
   void Awake() override;
   void OnMessage(const Message& message) override;
 
+  // Happens by itself half a second after he is spawned, unless the fight begins sooner.
+  void SetUp();
+
   // Returns the health now held.
   int ModifyHealth(int amount);
   void ChangeState(eAnimationState new_state);
@@ -58,7 +61,6 @@ class WVKCharacterHero final : public Component {
  private:
   // hero.cpp: setting up, walking, falling and rising.
   Routine SetUpAfterAPause();
-  void SetUp();
   void Subscribe();
   void OnRunOn();
   void OnStopMoving();

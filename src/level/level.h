@@ -85,6 +85,8 @@ void SpawnEnemyWave();
 void EnemyKilled(Handle<WVKCharacterEnemy> enemy);
 void SelectNextTarget();
 void DoEnemyHouseCleaning();
+// Adds it to deadEnemies, once.
+void RecordDeath(Handle<WVKCharacterEnemy> enemy);
 
 // A copy; empty before the waves exist and after the last.
 Wave currentWaveEnemies();
