@@ -136,9 +136,10 @@ void UIMainMenu::RefreshRow(Upgrade upgrade) {
 void UIMainMenu::PlayGame() {
   WVKGAMESTATE::Instance()->SetState(GameState::RUNON);
   UIManager::Instance()->ChangScreen(GameScreen::Game);
-  UIGameUI::Current()->OnStartGame();
   overlayBg->SetActive(true);
   boardBg->SetActive(true);
+  // Only now, since a hidden board cannot be told to build itself.
+  UIGameUI::Current()->OnStartGame();
   canUpgradeeByAds() = true;
 }
 
