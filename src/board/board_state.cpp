@@ -136,6 +136,8 @@ void WVKBOARDSTATE::BuildBoard() {
 }
 
 void WVKBOARDSTATE::WaitForBattle() {
+  // A destruction is about to begin, and a later request would call it off.
+  if (!wait_for_destroy.empty()) return;
   const auto battle = WVKGAMESTATE::Instance();
   const auto& level = WVKLevel::State();
   if (battle->IsIdle() && battle->GameIsUnderway() && WVKCharacterHero::IsIdle() &&

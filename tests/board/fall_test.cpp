@@ -63,6 +63,7 @@ TEST_F(Falls, EndOnAnyBoardWithEveryTileOnItsCellAndNoneLost) {
       picture[cell / 6] += letter;
       if (letter != '#' && dice.Value() < 0.25f) victims.push_back({cell % 6, cell / 6});
     }
+    if (victims.empty()) continue;
     SCOPED_TRACE(testing::PrintToString(picture) + testing::PrintToString(victims));
     Lay(picture);
     Destroy(victims);

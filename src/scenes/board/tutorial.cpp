@@ -33,7 +33,7 @@ Object& Card(Object& parent, const std::vector<std::string>& chain, std::string 
     }
     x += kLinkLength;
   }
-  Localised(Ink(card, std::move(explanation), 38, Bottom(112).Sized(790, 130)));
+  Localised(Ink(card, std::move(explanation), 40, Bottom(112).Sized(770, 116)));
   card.SetActive(false);
   return card;
 }
