@@ -33,15 +33,15 @@ Text& TranslatedHeading(Object& parent, std::string id, const Place& place) {
 
 Button& TranslatedButton(ButtonBuilder build, Object& parent, std::string name, std::string id,
                          const Place& place) {
-  Button& button = build(parent, std::move(name), Copy(id), place);
-  Localised(LabelOf(button), id);
+  Button& button = build(parent, std::move(name), id, place);
+  Localised(LabelOf(button), id).text = Copy(id);
   return button;
 }
 
 Button& TranslatedIconButton(Object& parent, std::string name, std::string_view icon,
                              std::string id, const Place& place) {
-  Button& button = FaceButton(parent, std::move(name), "ui/button_copper", icon, Copy(id), place);
-  Localised(LabelOf(button), id);
+  Button& button = FaceButton(parent, std::move(name), "ui/button_copper", icon, id, place);
+  Localised(LabelOf(button), id).text = Copy(id);
   return button;
 }
 

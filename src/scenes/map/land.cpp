@@ -4,6 +4,7 @@
 
 #include "data/level_data.h"
 #include "engine/draw_list.h"
+#include "engine/ease.h"
 #include "frontend/tavern_screen.h"
 #include "progress/inventory.h"
 #include "scenes/kit/motion.h"
@@ -20,7 +21,7 @@ constexpr int kCastleEdgeStrip = 13;
 constexpr float kFirstNodeHeight = 420;
 constexpr float kNodeSpacing = 210;
 constexpr float kRoadSwing = 250;
-// Radians to a level, chosen so that the road meets the gate head on.
+// In radians to a level.
 constexpr float kRoadTurn = 0.9f;
 constexpr float kGateLevel = 125.5f;
 
@@ -77,7 +78,12 @@ std::pair<const char*, const char*> PropsAt(float height, int bend) {
 Vec2 LandSize() { return kStripSize * Vec2(1, kStripCount); }
 
 Vec2 RoadAt(float level) {
-  return {kRoadSwing * std::sin(level * kRoadTurn), kFirstNodeHeight + level * kNodeSpacing};
+  // After the last node the road straightens out, to meet the gate head on.
+  constexpr float kLastNode = DBTypes::kLevelRecordCount - 1;
+  const float straight =
+      Eased(Ease::kInOutSine, Clamp01((level - kLastNode) / (kGateLevel - kLastNode)));
+  const float swing = kRoadSwing * std::sin(std::min(level, kLastNode) * kRoadTurn);
+  return {swing * (1 - straight), kFirstNodeHeight + level * kNodeSpacing};
 }
 
 Object& BuildGround(Object& land) {

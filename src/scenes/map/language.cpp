@@ -1,7 +1,7 @@
 // The language screen: every language under its own name, with the chosen one in green.
 
 #include "core/events.h"
-#include "data/text_assets.h"
+#include "data/db.h"
 #include "engine/scene.h"
 #include "frontend/screen_fader.h"
 #include "scenes/map/furniture.h"
@@ -36,7 +36,8 @@ constexpr Entry kEntries[] = {
 
 void BuildEntry(Object& panel, WVKLanguageScreen& screen, const Entry& entry, const Place& place) {
   const std::string name = "Language_" + std::string(LanguageCode(entry.language));
-  Button& button = QuietButton(panel, name, Copy(entry.name_id), place);
+  // Every column of the table gives a language its own name.
+  Button& button = QuietButton(panel, name, DB::COPY()[entry.name_id]->Column(en), place);
   LabelOf(button).look.cjk_forms = entry.forms;
   LabelOf(button).object().Add<LanguageButton>(entry.language, Style::TextWhiteOutline);
   auto& select = button.object().Add<WVKLanguageSelect>();

@@ -1,8 +1,6 @@
 // The level nodes along the road, and the taverns in its bends. The menu scene is built anew after
 // every level, so each node is made in the state that the save has it in.
 
-#include <algorithm>
-
 #include "audio/audio_loader.h"
 #include "data/level_data.h"
 #include "frontend/map_nodes.h"
@@ -81,16 +79,15 @@ void BuildTavernDoor(Object& node, WMapArea& area, int number, float inwards) {
   Picture(*tavern.open_graphic, "map/tavern_open", doorstep);
 }
 
-// The knight waits beside the next level, under its marker.
-void MarkAsNext(Object& node, float inwards) {
+// The next level has a marker, and the knight waits beside it, clear of the road ahead.
+void MarkAsNext(Object& node, int level) {
   Object& glow = Picture(node, "ui/glow", Centre().Sized(400, 360), Palette::kLantern).object();
   glow.Add<Pulse>(0.1f);
   glow.SetSiblingIndex(0);
   Picture(node, "map/marker", Centre(0, 62)).object().Add<Bob>(10, 1.1f);
 
-  Object& spot = Box(node, "Knight", Centre(inwards * 165, -55));
-  spot.scale.x = -inwards;
-  ShowFighter(spot, ChosenHeroLook(), {0, 0}, 0.5f);
+  const bool road_turns_right = RoadAt(static_cast<float>(level + 1)).x > node.anchored_position.x;
+  ShowFighter(node, ChosenHeroLook(), {road_turns_right ? -185 : 160, -50}, 0.5f);
 }
 
 }  // namespace
@@ -113,7 +110,7 @@ Object& BuildNodes(Object& land) {
       BuildTavernDoor(node, *area, *tavern, inwards);
     BuildButton(node, *area, reached);
     if (area->level != reached) continue;
-    MarkAsNext(node, inwards);
+    MarkAsNext(node, reached);
     // The marker reaches up to the next node, and is to lie over it.
     node.Add<SortingGroup>(1);
   }

@@ -78,7 +78,7 @@ void BuildOptions(Object& root) {
   window.sound_effects_vol->onValueChanged.Add(&window, &WVKSettingsWindow::OnSFXVolumeChanged);
   BuildNotificationsRow(panel, 600);
   BuildButtons(panel, window);
-  window.version = Ink(panel, "", 28, BottomRight(130, 70).Sized(160, 44));
+  window.version = Ink(panel, "", 28, BottomRight(140, 95).Sized(160, 44));
   window.version->SetAlpha(0.6f);
 
   window.fader = Curtain(root);

@@ -12,10 +12,10 @@ namespace lantern {
 namespace {
 
 void BuildLogo(Object& content) {
-  Object& logo = Picture(content, "ui/logo", Centre(0, 540).Sized(864, 720)).object();
+  Object& logo = Picture(content, "ui/logo", Centre(0, 510).Sized(912, 760)).object();
   logo.Add<PopIn>(0.1f);
   logo.Add<Bob>(8, 3.4f);
-  TranslatedLabel(content, "splash_event", 44, Centre(0, 130).Sized(960, 80)).color =
+  TranslatedLabel(content, "splash_event", 44, Centre(0, 80).Sized(960, 80)).color =
       Palette::kParchment;
 }
 
@@ -32,17 +32,17 @@ MainMenu& BuildTitle(Object& parent) {
   menu.menuObject = Fill(root, "Menu");
   Object& content = FullSizeWithin(*menu.menuObject, MainMenu::kTallScreenScale);
   BuildLogo(content);
-  ShowFighter(content, ChosenHeroLook(), {-110, -400}, 1.05f);
-  ShowFighter(content, GuideLook(), {190, -380}, 0.75f);
+  ShowFighter(content, ChosenHeroLook(), {-120, -530}, 1.05f);
+  ShowFighter(content, GuideLook(), {200, -470}, 0.75f);
 
   TranslatedButton(MainButton, content, "StartButton", "home_start",
-                   Centre(0, -560).Sized(620, 170))
+                   Centre(0, -632).Sized(620, 164))
       .onClick.Add(&menu, &MainMenu::LoadLevel);
   OnTap(TranslatedIconButton(content, "OptionsButton", "icons/gear", "options_title",
-                             Centre(-225, -750).Sized(420, 120)),
+                             Centre(-225, -785).Sized(420, 120)),
         "SETTINGS", [&menu] { menu.LoadOptionsPanel(); });
   OnTap(TranslatedIconButton(content, "CreditsButton", "icons/scroll", "credits_title",
-                             Centre(225, -750).Sized(420, 120)),
+                             Centre(225, -785).Sized(420, 120)),
         "GENERICSELECT", [&menu] { menu.ShowCredits(); });
 
   Button& developer = RoundButton(content, "DeveloperButton", "icons/wrench", TopRight(90, 90));
