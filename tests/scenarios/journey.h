@@ -1,0 +1,32 @@
+// For stories that lead through whole levels: saves to begin from, a player who takes the first
+// chain in sight, and what analytics has heard.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "support/game.h"
+
+namespace lantern::journey {
+
+// A player on the third level, past every tutorial, in the test segment without gifts or finishing
+// moves. `changes` stand in place of those values.
+GameSetup Save(PrefValues changes = {}, int test_segment = 1);
+
+// Enough attack to fell any early enemy with one chain.
+inline const PrefValues::value_type kMighty{"CURRENT_LEVEL_ATK", 500};
+
+bool IsPlayersTurn(const Game& game);
+void EnterFight(Game& game);
+// The tutorial's chain, or else any chain of three.
+void PlayChain(Game& game);
+void PlayUntil(Game& game, const std::function<bool()>& done);
+void Win(Game& game);
+// Leaves the hero one point of health, and plays on.
+void Lose(Game& game);
+
+int Gold(const Game& game);
+// How often analytics has had the event; with a `value`, only counting those that carried it.
+int Reported(const std::string& event, const std::string& value = "");
+
+}  // namespace lantern::journey
