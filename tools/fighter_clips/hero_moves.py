@@ -150,8 +150,8 @@ def finishing_move():
 def power_orb():
     """The path of the finishing move's light, in stage units along the hero's own axes."""
     return {"length": 1.7, "loop": False, "tracks": {"": {
-        "y": [[0, 0], [0.5, 1.25, "OutCubic"], [1.15, 1.5, "InOutSine"], [1.62, 2.5, "OutQuad"]],
-        "z": [[0, 0.5], [1.15, 0.45], [1.62, 2.1, "OutQuad"]]}}}
+        "y": [[0, 0], [0.5, 0.45, "OutCubic"], [1.15, 0.6, "InOutSine"], [1.62, 2.5, "OutQuad"]],
+        "z": [[0, 0.6], [1.15, 0.85], [1.62, 2.1, "OutQuad"]]}}}
 
 
 def wins():
