@@ -36,6 +36,9 @@ constexpr int kWinVariants = 3;
 constexpr Color kFlashColors[] = {{1, 1, 0, 0}, {1, 1, 1, 0}, {1, 0, 0, 0}};
 constexpr float kFlashAmount = 0.8f;
 constexpr float kFlashStep = 0.02f;
+// How much of the drawing a full tint covers. A chain's flashes run into one another, and a
+// stronger one would leave the enemy a flickering silhouette from the first swing to the last.
+constexpr float kFullTint = 0.4f;
 
 constexpr Color kHurtNumber = Color::Hex(0xff6b7d);
 
@@ -179,7 +182,7 @@ void WVKCharacterBase::TintToColor(Color color, float intensity) {
   for (const auto& renderer : all_transforms) {
     // A hidden part takes no flash, but does lose the one that it had when it was hidden.
     if (!renderer || (intensity > 0 && !renderer->object().active())) continue;
-    renderer->flash_amount = intensity;
+    renderer->flash_amount = intensity * kFullTint;
     renderer->flash_color = color;
   }
 }

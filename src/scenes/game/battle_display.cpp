@@ -14,7 +14,7 @@
 namespace lantern {
 namespace {
 
-constexpr float kPanelsDown = 208;
+constexpr float kPanelsDown = 194;
 constexpr Vec2 kBarSize{430, 58};
 constexpr int kPraiseLevels = 4;
 
@@ -78,7 +78,7 @@ void BuildHealthPanels(Object& overlay) {
   view.enemyHpImg = enemy.fill;
   view.enemyHPAnim = enemy.animator;
 
-  view.vsImg = Picture(row, "banners/vs", Centre(0, 4).Sized(132, 132));
+  view.vsImg = Picture(row, "banners/vs", Centre().Sized(120, 120));
 }
 
 void BuildAttackBanner(Object& overlay) {
@@ -106,7 +106,7 @@ WVKDamageTextDisplay& BuildDamageBanner(Object& overlay) {
                           Sprite::Load("banners/critical_2")};
 
   // The display is put between the fighters' feet; the banner belongs under the enemy's.
-  Object& panel = Box(display.object(), "Overkill", Centre(230, -70));
+  Object& panel = Box(display.object(), "Overkill", Centre(230, -110));
   Object& banner = Box(panel, "Banner", Centre());
   banner.Add<CanvasGroup>();
   display.DamageTextImg = Picture(banner, "banners/overkill");
@@ -118,11 +118,11 @@ WVKDamageTextDisplay& BuildDamageBanner(Object& overlay) {
 }
 
 void BuildFloatingText(Object& root) {
-  Label(root, "", 40, Centre().Sized(260, 60)).color = Palette::kLantern;
+  Label(root, "", 52, Centre().Sized(260, 78));
   root.Add<RiseToTarget>().time_to_target = 0.45f;
   root.Add<CanvasGroup>();
   root.Add<Animator>("damage_number");
-  root.DestroyAfter(0.9f);
+  root.DestroyAfter(0.75f);
 }
 
 const TemplateEntry kFloatingText("Prefabs/FloatingText", BuildFloatingText);
