@@ -4,16 +4,19 @@
 #include <gtest/gtest.h>
 
 #include "audio/audio_manager.h"
+#include "core/files.h"
 #include "data/db.h"
 #include "engine/canvas.h"
 #include "engine/scene.h"
 #include "engine/takeover.h"
+#include "engine/text.h"
 #include "frontend/modal_background.h"
 #include "frontend/pause_window.h"
 #include "level/level.h"
 #include "progress/inventory.h"
 #include "scenes/kit/layout.h"
 #include "support/game.h"
+#include "text/language_screen.h"
 
 namespace lantern {
 namespace {
@@ -154,14 +157,16 @@ TEST(MapMenus, AChosenLanguageShowsAtOnceAndAfterARestart) {
   game.Tap("LanguageButton");
   game.Tap("Language_fr");
   EXPECT_EQ(Inventory::Language(), 6);
-  EXPECT_TRUE(game.Shows(DB::COPY().options_button_language().Column(TableLanguage::fr)));
+  EXPECT_EQ(WVKLanguageScreen::instance()->title->text,
+            DB::COPY().options_button_language().Column(TableLanguage::fr));
   game.Tap("ContinueButton");
   game.WaitForControl("StartButton");
 
   game.Restart();
   game.WaitForControl("StartButton");
   EXPECT_EQ(DTranslation::language(), TableLanguage::fr);
-  EXPECT_TRUE(game.Shows(DB::COPY().home_start().Column(TableLanguage::fr)));
+  EXPECT_EQ(FindObject("StartButton")->GetInChildren<Text>()->text,
+            DB::COPY().home_start().Column(TableLanguage::fr));
 }
 
 TEST(MapMenus, CreditsCloseByTheirButtonOrATapAnywhere) {
@@ -208,6 +213,22 @@ TEST(MapMenus, LeavingAPausedFightLeadsToTheMapAndNotBackIntoIt) {
   game.Tap("QuitButton");
   game.WaitForControl("Level_1");
   EXPECT_EQ(game.State()["time_scale"], 1);
+
+  game.Wait(2);
+  std::vector<std::string> tunes;
+  for (const auto& sound : game.mixer.played) {
+    if (sound.loop && !sound.stopped) tunes.push_back(sound.clip);
+  }
+  EXPECT_THAT(tunes, testing::ElementsAre("Audio/Music/map"));
+}
+
+TEST(MapMenus, OnlyADeveloperGetsANodeFile) {
+  for (const bool developer : {false, true}) {
+    Game game({.start = "map", .developer = developer});
+    game.WaitForControl("StartButton");
+    const auto file = ReadWholeFile(Launch().data_folder + "/Assets/Resources/node_positions.txt");
+    EXPECT_EQ(file && file->starts_with("<CML Header>"), developer);
+  }
 }
 
 TEST(MapMenus, TheClosingScreenLeadsBackToTheTitle) {

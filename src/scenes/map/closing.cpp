@@ -23,12 +23,15 @@ void BuildClosingScene() {
       .object()
       .Add<Spin>(-8);
   HangingLantern(canvas, Centre(0, 860), 1.35f);
-  ShowFighter(canvas, ChosenHeroLook(), {-110, -560}, 1.05f, "Win_0");
-  ShowFighter(canvas, GuideLook(), {210, -540}, 0.75f);
   Box(canvas, "Confetti", Top(-40)).Add<ParticleSystem>("closing_confetti");
 
-  Object& panel = Parchment(canvas, {980, 420}, Centre(0, 170));
-  screen.the_text = Localised(Ink(panel, "", 44, Centre().Sized(870, 320)));
+  Object& panel = Parchment(canvas, {1000, 360}, Centre(0, 200));
+  screen.the_text = Localised(Ink(panel, "", 44, Centre().Sized(880, 270)));
+  // The text breaks its own lines.
+  screen.the_text->look.wrap = false;
+  screen.the_text->look.shrink_to = 0.5f;
+  ShowFighter(canvas, ChosenHeroLook(), {-110, -590}, 0.92f, "Win_0");
+  ShowFighter(canvas, GuideLook(), {210, -540}, 0.7f, "Happy");
   OnTap(TranslatedButton(MainButton, canvas, "ContinueButton", "button_ok", Centre(0, -730)),
         "CONT", [&screen] { screen.LoadMainMenu(); });
   screen.the_overlay = Fill(canvas, "Overlay").Add<Image>(kBlack);

@@ -66,7 +66,7 @@ void ShowEnemies(Object& well, const std::vector<std::string>& waves, int level)
   const int count = static_cast<int>(waves.size());
   const float pitch = std::min(250.f, (kWellWidth - 70) / static_cast<float>(count));
   for (int wave = 0; wave < count; ++wave) {
-    const float x = (static_cast<float>(wave) - static_cast<float>(count - 1) / 2) * pitch + 12;
+    const float x = (static_cast<float>(wave) - static_cast<float>(count - 1) / 2) * pitch;
     ShowFighter(well, LookOfWave(waves[wave], level + wave), {x, -145}, count < 4 ? 0.6f : 0.52f);
   }
 }

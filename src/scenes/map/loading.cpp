@@ -1,5 +1,6 @@
 // The loading scene between the map and a fight: a lantern, a tip, and the knight on his way.
 
+#include "audio/sound_manager.h"
 #include "engine/scene.h"
 #include "level/level_loader.h"
 #include "scenes/fighters/rig.h"
@@ -11,6 +12,9 @@ namespace lantern {
 namespace {
 
 void BuildLoadingScene() {
+  // A fight's music outlives its scene, and would go on over the map's.
+  SoundManager::StopAll(AudioType::Music);
+
   Object& canvas = NewCanvas("LoadingCanvas");
   auto& loader = canvas.Add<WVKLevelLoader>();
   loader.reading_time = 2;
