@@ -36,6 +36,8 @@ void WVKGAMESTATEBASE::SetState(GameState state, bool force) {
 Routine WVKGAMESTATEBASE::ChangeState(GameState state) {
   ++pending_changes_;
   co_await NextFrame();
+  // Frames go on under the settings and the pause window, and the level must not end behind them.
+  while (state == TEST_FOR_GAME_OVER && WVKLevel::State().isPaused) co_await NextFrame();
   --pending_changes_;
   // The hero still lowers his weapon.
   if (finish_underway_ && state != RETURN_TO_HOME) co_return;

@@ -31,6 +31,9 @@ WVKCharacterEnemy& Spawn(const DBTypes::ENEMIES& row, int wave, int wave_count) 
   enemy.startPosition = m_enemyViewPosition.at(wave);
   enemy.first_wave = wave == 0;
   enemy.final_wave = wave == wave_count - 1;
+  // It waits in its place, unseen even in a wide window, until the hero sets out for its wave.
+  enemy.object().SetPosition(enemy.startPosition);
+  enemy.object().SetActive(false);
   return enemy;
 }
 

@@ -156,6 +156,20 @@ TEST(Fight, TheHeroFallsOnTheLastSwingAndARevivalHealsBothSides) {
   EXPECT_THAT(fight.hits_on_hero, Not(IsEmpty()));
 }
 
+TEST(Fight, TheLevelDoesNotEndBehindTheSettings) {
+  Fight fight;
+  fight.GiveEnemyHealth(kTough);
+  WVKCharacterHero::SetCurrentHeroHealth(1);
+  fight.Chain(2);
+  fight.WaitFor("battle", "TEST_FOR_END_OF_WAVE");
+  fight.TapAt(WindowRect(*FindObject("SettingButton")).centre());
+  fight.Wait(1);
+  EXPECT_EQ(fight.State()["screen"], "Setting");
+  fight.Tap("BackButton");
+  fight.WaitFor("screen", "LevelLose");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST(Fight, TheHealButtonIsOfferedBelowHalfHealth) {
   Fight fight;
   fight.GiveEnemyHealth(kTough);
