@@ -64,7 +64,10 @@ TEST(FirstSession, LeadsFromTheTutorialToABoughtSkinAndIsAllThereTheNextTime) {
   EXPECT_TRUE(game.Shows("2h:05m"));
   game.Tap("ContinueButton");
   EXPECT_EQ(Gold(game), gold + 70);
-  EXPECT_EQ(Prefs::GetInt("OFFLINE_TIME_MINUTES"), 0);
+
+  game.Restart(3600);
+  game.Tap("ContinueButton");
+  EXPECT_EQ(Gold(game), gold + 70 + 35);
 }
 
 TEST(FirstSession, TheFirstLevelStartsOnceAndOnlyFromTheMenu) {

@@ -8,7 +8,10 @@
 #include "engine/prefs.h"
 #include "engine/time.h"
 #include "frontend/ui_manager.h"
+#include "engine/image.h"
 #include "journey.h"
+#include "level/game_ui.h"
+#include "level/level.h"
 
 namespace lantern::journey {
 namespace {
@@ -92,6 +95,18 @@ TEST(Skins, ArePaidForOnceAndOnlyThenWorn) {
   game.Tap("Card0");
   EXPECT_EQ(Prefs::GetInt("CURRENT_HERO"), 0);
   EXPECT_EQ(FindComponents<WVKCharacterHero>().size(), 1);
+}
+
+TEST(WaveDots, TheBossIconStandsForTheLastWaveOfEveryFifthLevel) {
+  for (const int number : {4, 5}) {
+    Game game(Save({{"CURRENT_LEVEL", number - 1}}));
+    game.Tap("PlayButton");
+    const Handle<UIGameUI> ui = UIGameUI::Current();
+    const auto dots =
+        std::ranges::count_if(ui->stageObjs, [](const auto& dot) { return dot->object().active(); });
+    EXPECT_EQ(ui->bossIcon->active(), number == 5);
+    EXPECT_EQ(dots + ui->bossIcon->active(), WVKLevel::CurrentLevelInfo().EnemyWaveCount());
+  }
 }
 
 TEST(Settings, StopTheFightWhileBothSwitchesSlide) {

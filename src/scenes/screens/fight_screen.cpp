@@ -82,10 +82,10 @@ Object& BuildFightScreen(Object& canvas, const FightParts& fight) {
   auto& ui = root.Add<UIGameUI>();
   BuildWaves(root, ui);
 
-  const Assist heal = AssistButton(root, "restoreHPButton", "icons/potion", "HEAL", -330);
+  const Assist heal = AssistButton(root, "restoreHPButton", "icons/potion", "HEAL", 0);
   ui.restoreHPObj = heal.group;
   ui.restoreHPButton = heal.button;
-  const Assist damage = AssistButton(root, "x2DamageButton", "icons/double_damage", "x2 HIT", 0);
+  const Assist damage = AssistButton(root, "x2DamageButton", "icons/double_damage", "x2 HIT", -330);
   ui.x2DamageObj = damage.group;
   ui.x2DamageButton = damage.button;
   const Assist bonus = AssistButton(root, "MakeBonusTileButton", "icons/bonus_tile", "BONUS", 330);

@@ -11,7 +11,7 @@ Object& BuildLoseScreen(Object& canvas) {
 
   Dim(root, 0.3f);
   Object& panel = Parchment(root, {860, 860}, Centre(0, -370));
-  Picture(panel, "banners/defeat", Top(-10)).object().Add<PopIn>(0.12f, 0);
+  Picture(panel, "banners/defeat", Top(-10).Sized(960, 490)).object().Add<PopIn>(0.12f, 0);
   lose.levelText = Ink(panel, "", 64, Top(180));
 
   Object& tip = Inset(panel, Top(335).Sized(680, 170));

@@ -36,7 +36,8 @@ void BuildPointerOverlay(Object& canvas, UIManager& screens) {
   screens.rightBlock = Shade(root, "RightBlock");
 
   Object& hand = Box(root, "Hand", Centre());
-  Picture(hand, "ui/hand").object().Add<Animator>("tapping_hand").real_time = true;
+  // The hand is put near a control's lower left corner; this brings the fingertip onto it.
+  Picture(hand, "ui/hand", Centre(105, 30)).object().Add<Animator>("tapping_hand").real_time = true;
   hand.SetActive(false);
   screens.hand = hand;
 }

@@ -7,7 +7,7 @@ namespace lantern {
 namespace {
 
 void BuildGiftBar(Object& root, UILevelWin& win) {
-  const Place place = Top(200, -30).Sized(560, 64);
+  const Place place = Top(186, -30).Sized(560, 64);
   Object& bar = Box(root, "GiftBar", place);
   auto& slider = bar.Add<Slider>();
   slider.interactable = false;
@@ -19,15 +19,16 @@ void BuildGiftBar(Object& root, UILevelWin& win) {
   win.sliderGiftSkin = slider;
 
   win.btnClaimSkin = GreenButton(root, "ClaimSkinButton", "CLAIM", place.Sized(360, 110));
-  win.iconSkin = Picture(root, "icons/gift", Top(192, 270).Sized(124, 124)).object();
+  win.iconSkin = Picture(bar, "icons/gift", Right(-20, 8).Sized(124, 124)).object();
   win.iconSkin->Add<Sway>(7, 1.2f);
 }
 
 void BuildGiftCard(Object& root, UILevelWin& win) {
   Object& popup = Box(root, "GiftCard", Centre(0, 120));
-  popup.Add<PopIn>(0, 0.2f);
-  Picture(popup, "ui/glow", Centre().Sized(2200, 2200), Palette::kNight);
-  Rays(popup, 1400, Centre());
+  popup.Add<PopIn>(0, 0.5f);
+  // Large enough to cover any window while it grows; touches pass through it.
+  Box(popup, "Shade", Centre(), Vec2(12000)).Add<Image>(Palette::kNight.WithAlpha(0.85f));
+  Rays(popup, 1500, Centre());
   Object& card = Picture(popup, "ui/card_selected", Centre().Sized(570, 760)).object();
   Ink(card, "NEW SKIN!", 60, Centre(0, -262));
   win.skinGift = Box(popup, "SkinGift", Centre(0, -167));
@@ -41,7 +42,7 @@ Object& BuildWinScreen(Object& canvas) {
   Object& root = HiddenPanel(canvas, "LevelWin");
   auto& win = root.Add<UILevelWin>();
 
-  Rays(root, 1300, Centre(0, 60)).Add<PopIn>(0.1f, 0);
+  Rays(root, 1250, Centre(0, -60)).Add<PopIn>(0.1f, 0);
   Object& panel = Parchment(root, {860, 880}, Centre(0, -370));
   Picture(panel, "banners/victory", Top(-10)).object().Add<PopIn>(0.12f, 0);
   win.levelWinText = Ink(panel, "", 54, Top(205).Sized(700, 150));
