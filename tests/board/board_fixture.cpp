@@ -1,7 +1,9 @@
 #include "board_fixture.h"
 
+#include "battle/enemy.h"
 #include "data/db.h"
 #include "engine/input.h"
+#include "level/level.h"
 #include "progress/player_data_prefs.h"
 
 namespace lantern {
@@ -14,7 +16,7 @@ constexpr std::string_view kLetters = "_#Rcofhk345B";
 
 void PrintTo(const MPosition& cell, std::ostream* out) { *out << cell.col << '_' << cell.row; }
 
-// The hero is sturdy enough to outlast any test.
+// Both fighters are made sturdy enough to outlast any test.
 BoardFixture::BoardFixture(int level)
     : game({.prefs = {{"CURRENT_LEVEL", level}, {"CURRENT_LEVEL_HP", 1000}}}) {
   EnterFight();
@@ -27,8 +29,14 @@ void BoardFixture::RestartFight() {
 }
 
 void BoardFixture::EnterFight() {
-  if (PlayerDataPrefs::CURRENT_LEVEL() > 0) game.Tap("PlayButton");
+  const bool tutorial = PlayerDataPrefs::CURRENT_LEVEL() == 0;
+  if (!tutorial) game.Tap("PlayButton");
   StepUntil(BoardState::ACCEPT_INPUT);
+  if (!tutorial) {
+    const auto enemy = WVKLevel::currentlyTargetedEnemy();
+    enemy->TotalHealth = 10000;
+    enemy->SetCurrentHealth(enemy->TotalHealth);
+  }
   game.Wait(0.2f);
 }
 

@@ -1,5 +1,6 @@
 #include "board_fixture.h"
 #include "core/events.h"
+#include "engine/random.h"
 #include "engine/text.h"
 #include "level/level.h"
 
@@ -57,6 +58,27 @@ TEST_F(Bombs, CountTheTurnsOfARealFight) {
   Lay({"cc", "", "", "", "", ".....B"});
   Play({{0, 0}, {1, 0}});
   EXPECT_EQ(TileAt({5, 5}).bombLeftToExplode->text, "2");
+}
+
+TEST_F(Bombs, KeepTheBoardWholeUnderAFingerThatNeverWaitsForItsTurn) {
+  Lay({"cccccc", ".B..B", "..RR", "#"});
+  Dice dice(5);
+  const int moves = WVKLevel::RemainingMoves();
+  for (int touch = 0; touch < 1500; ++touch) {
+    const MPosition start{dice.Range(0, 6), dice.Range(0, 6)};
+    Press(start);
+    game.Step(dice.Range(0, 4));
+    if (const WVKTile* mate = Board().sameTileInRange(Board().GetTileAt(start.col, start.row))) {
+      MoveThrough({{mate->grid_index_col, mate->grid_index_row}});
+    }
+    Release();
+  }
+  StepUntil(BoardState::ACCEPT_INPUT);
+  EXPECT_LT(WVKLevel::RemainingMoves(), moves - 10);
+  EXPECT_EQ(WVKJewelsPanel::AllTiles().size() + WVKJewelsPanel::emptyTiles().size(), 36);
+  for (const WVKTile* tile : WVKJewelsPanel::AllTiles()) {
+    EXPECT_TRUE(tile->isSettled() && !tile->isSelected) << tile->ToString();
+  }
 }
 
 TEST_F(Bombs, ThatBlowInAnEmptyCellLeaveTheNextChainItsAttack) {

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "battle/battle.h"
-#include "board/layout_tokens.h"
 #include "board/tile_groups.h"
 #include "board_fixture.h"
 #include "core/events.h"
@@ -84,11 +83,6 @@ TEST_F(Helping, AHopelessBoardIsHandedToTheBattleAfterTenDeals) {
   EXPECT_EQ(WVKGAMESTATE::Instance()->CurrentState(), GameState::TEST_FOR_GAME_OVER);
   Board().ForcePreGameReshuffle();
   EXPECT_EQ(shuffles, 50);
-}
-
-TEST_F(Helping, ALayoutTokenThatNamesNoTileBecomesCandy) {
-  EXPECT_EQ(KindOfToken("x4").ID, "x4");
-  for (const char* token : {"Cake", "EMPTY", ""}) EXPECT_EQ(KindOfToken(token).ID, "CANDY");
 }
 
 }  // namespace

@@ -34,7 +34,9 @@ TEST_F(Tutorial, LeadsThroughTwoChainsAndThenLetsGo) {
   EXPECT_THAT(Board().clue, IsEmpty());
 
   Play(kFirstChain);
-  EXPECT_EQ(LetterAt({2, 2}), '3');
+  EXPECT_EQ(game.State()["tiles"][2][2], "x3");
+  EXPECT_EQ(game.State()["tiles"][1][3], "CANDY");
+  EXPECT_EQ(game.State()["tutorial"].dump(), "[[3,1],[2,2],[3,2]]");
   EXPECT_THAT(LitCells(), testing::UnorderedElementsAreArray(kSecondChain));
   Drag(kSecondChain);
   EXPECT_EQ(WVKBOARDSTATE::comboSelected(), "x3");

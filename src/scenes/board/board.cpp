@@ -88,7 +88,7 @@ Object& BuildBoard(Object& parent) {
   board.tileBackgroundDark = CellBackground("board/cell_dark");
   board.floating_item_prefab = FlyingItem();
   board.floating_text_prefab = Template("FloatingText", BuildFloatingText);
-  board.hints_arrow_alpha = 0.7f;
+  board.hints_arrow_alpha = 0.9f;
   for (int note = 0; note < kChainNotes; ++note) {
     board.tile_audio.push_back(AudioClip::Load(fmt::format("Audio/Scene/tile_press_{}", note)));
   }

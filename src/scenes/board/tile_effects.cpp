@@ -48,9 +48,10 @@ void BuildFlyingItem(Object& root) {
 }
 
 void BuildOverlay(Object& root) {
-  Object& aura = Picture(root, "board/hint_glow", Centre(kTileCentre.x, kTileCentre.y)).object();
+  Object& aura =
+      Picture(root, "board/ring", Centre(kTileCentre.x, kTileCentre.y), Palette::kLantern).object();
   aura.name = "Aura";
-  aura.size = Vec2(180);
+  aura.size = Vec2(170);
   Picture(root, "powerups/fire", Centre(128, -128).Sized(60, 60)).object().name = "Badge";
   root.Add<UITileSpecialEffect>().animator = root.Add<Animator>("tile_overlay");
 }

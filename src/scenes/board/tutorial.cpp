@@ -24,7 +24,7 @@ std::string HowToDrag() {
 }
 
 Object& Card(Object& parent, const std::vector<std::string>& chain, std::string explanation) {
-  Object& card = Parchment(parent, {880, 330}, Centre(0, -525));
+  Object& card = Parchment(parent, {900, 360}, Centre(0, -520));
   float x = -kLinkLength * static_cast<float>(chain.size() - 1) / 2;
   for (const std::string& kind : chain) {
     Picture(card, "tiles/" + kind, Top(100, x).Sized(100, 100));
@@ -33,7 +33,7 @@ Object& Card(Object& parent, const std::vector<std::string>& chain, std::string 
     }
     x += kLinkLength;
   }
-  Localised(Ink(card, std::move(explanation), 40, Bottom(112).Sized(770, 116)));
+  Localised(Ink(card, std::move(explanation), 37, Bottom(128).Sized(770, 156)));
   card.SetActive(false);
   return card;
 }
@@ -45,8 +45,7 @@ void BuildTutorial(Object& root) {
   tutorial.lesson = lesson.Add<CanvasGroup>();
   tutorial.lesson->touchable = false;
   tutorial.tutOverlayGroups = {
-      Card(lesson, {"CHEESE", "CHEESE", "CHEESE", "CHEESE"},
-           HowToDrag() + "\n" + Copy("loading_1")),
+      Card(lesson, {"CHEESE", "CHEESE", "CHEESE", "CHEESE"}, HowToDrag() + " " + Copy("loading_1")),
       Card(lesson, {"CANDY", "x3", "CANDY"}, Copy("loading_4")),
   };
 
