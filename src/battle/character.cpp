@@ -40,7 +40,7 @@ constexpr float kFlashStep = 0.02f;
 // stronger one would leave the enemy a flickering silhouette from the first swing to the last.
 constexpr float kFullTint = 0.4f;
 
-constexpr Color kHurtNumber = Color::Hex(0xff6b7d);
+constexpr Color kHurtNumber = Color::Hex(0xffa3ad);
 
 }  // namespace
 

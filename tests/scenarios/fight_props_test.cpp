@@ -68,6 +68,12 @@ TEST(FightProps, AProjectileHoldsTheBoardUntilItLands) {
   fight.WinTheRest();
 }
 
+TEST(FightProps, ABoostedElementDoesNotHoldTheFightUp) {
+  Fight fight;
+  WVKEvents::OnMultiplyPowerupEnabled(DBTypes::POWERUPS::eElement::CHEESE);
+  fight.WinTheRest();
+}
+
 TEST(FightProps, TheHeroFetchesCollectiblesAndComesBackToHisPlace) {
   Fight fight;
   const float home = fight.Hero().object().Position().x;

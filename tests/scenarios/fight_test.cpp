@@ -6,6 +6,7 @@
 
 #include "battle/effect_pool.h"
 #include "battle/rules.h"
+#include "board/board_state.h"
 #include "core/events.h"
 #include "data/db.h"
 #include "engine/canvas.h"
@@ -71,6 +72,25 @@ TEST(Fight, OneMoveIsAnAttackAndThenTheEnemysAnswer) {
   EXPECT_EQ(fight.State()["hero"]["health"],
             100 - std::reduce(fight.hits_on_hero.begin(), fight.hits_on_hero.end()));
   EXPECT_EQ(fight.Hero().object().scale, Vec3(1));
+}
+
+TEST(Fight, ABlastAtTheEndOfATurnSpendsAMoveButStartsNoAttack) {
+  Fight fight;
+  fight.GiveEnemyHealth(kTough);
+  const int moves = WVKLevel::RemainingMoves();
+  fight.Chain(2);
+  fight.WaitFor("battle", "ENEMY_RUN_TO_TARGET");
+  BOARD::WVKBOARDSTATE& board = *BOARD::WVKBOARDSTATE::Instance();
+  board.MakeBombTile();
+  board.bombList.at(0).leftCountToExplode = 1;
+  fight.WaitForMove();
+  fight.Wait(4);
+
+  EXPECT_EQ(WVKLevel::RemainingMoves(), moves - 2);
+  EXPECT_THAT(fight.states, Contains(RUN_TO_TARGET).Times(1));
+  EXPECT_THAT(fight.states, Contains(ENEMY_RUN_TO_TARGET).Times(1));
+  fight.Play(2);
+  EXPECT_THAT(fight.hits_on_hero, Not(IsEmpty()));
 }
 
 TEST(Fight, AMultiplierMultipliesTheLastSwingAndDoubleDamageLastsOneAttack) {
