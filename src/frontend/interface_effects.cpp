@@ -53,4 +53,13 @@ void AnimTriggerFuncs::PulseAnimDone() {
   object().SendMessageUpwards({"OnPulseAnimDone", Handle<Object>(object().parent())});
 }
 
+Routine Wobble(Handle<Object> target) {
+  const Vec3 rest = target->LocalPosition();
+  for (float r = 0;; r += 0.2f) {
+    co_await EndOfFrame();
+    target->rotation.z = std::sin(r);
+    target->SetLocalPosition(rest + Vec3(std::cos(r), 0, 0));
+  }
+}
+
 }  // namespace lantern

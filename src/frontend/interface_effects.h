@@ -44,4 +44,7 @@ class AnimTriggerFuncs final : public Component {
   void PulseAnimDone();
 };
 
+// Shakes something very slightly about the place where it stands, for ever, to draw the eye.
+Routine Wobble(Handle<Object> target);
+
 }  // namespace lantern

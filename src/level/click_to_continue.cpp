@@ -1,12 +1,12 @@
 #include "level/click_to_continue.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/run_state.h"
 #include "engine/scene.h"
 #include "engine/text.h"
 #include "engine/time.h"
+#include "frontend/interface_effects.h"
 
 namespace lantern {
 
@@ -44,13 +44,6 @@ Routine UIClickToContinue::_showtext(bool show, Vec3 position, float after) {
   if (show) StartRoutine(_animateMessage());
 }
 
-Routine UIClickToContinue::_animateMessage() {
-  const Vec3 rest = message->object().LocalPosition();
-  for (float r = 0;; r += 0.2f) {
-    co_await EndOfFrame();
-    message->object().rotation.z = std::sin(r);
-    message->object().SetLocalPosition(rest + Vec3(std::cos(r), 0, 0));
-  }
-}
+Routine UIClickToContinue::_animateMessage() { return Wobble(message->object()); }
 
 }  // namespace lantern

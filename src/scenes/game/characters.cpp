@@ -48,6 +48,11 @@ void BuildEnemy(Object& root, const FighterLook& look) {
   skeleton.blackMat = kSoot;
 }
 
+void BuildDisplayGuide(Object& root) {
+  const FighterParts parts = BuildFighter(root, GuideLook());
+  Bind(root.Add<WVKCharacterBase>(), parts);
+}
+
 std::vector<TemplateEntry> Register(std::string_view folder, std::span<const FighterLook> looks,
                                     void (*build)(Object&, const FighterLook&)) {
   std::vector<TemplateEntry> entries;
@@ -60,6 +65,7 @@ std::vector<TemplateEntry> Register(std::string_view folder, std::span<const Fig
 
 const auto kHeroes = Register("Heroes", HeroLooks(), BuildHero);
 const auto kEnemies = Register("Enemies", EnemyLooks(), BuildEnemy);
+const TemplateEntry kGuide(fmt::format("Heroes/{}", GuideLook().prefab), BuildDisplayGuide);
 
 }  // namespace
 

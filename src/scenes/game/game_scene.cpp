@@ -2,11 +2,13 @@
 #include "battle/battle.h"
 #include "core/events.h"
 #include "engine/canvas.h"
+#include "engine/launch.h"
 #include "frontend/screen_fader.h"
 #include "frontend/ui_manager.h"
 #include "scenes/board/board.h"
 #include "scenes/game/game_parts.h"
 #include "scenes/kit/layout.h"
+#include "scenes/results/map_fight.h"
 #include "scenes/screens/screens.h"
 
 namespace lantern {
@@ -46,6 +48,9 @@ void BuildGameScene() {
   Object& popups = Object::Create("OverlayCanvas");
   popups.Add<Canvas>(kOverlayOrder, Vec2(1190 * 9.f / 16, 1190));
   Fill(popups, "GAFPowerups");
+
+  if (Launch().start == "map")
+    JoinFightToMap(battle, screens, {.overlay = overlay, .board = board});
 }
 
 const SceneEntry kScene("_3_GameScene", BuildGameScene);

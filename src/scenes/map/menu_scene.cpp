@@ -1,6 +1,7 @@
 // The menu scene of the world-map front end: the title, the map, the tavern and their popups.
 
 #include "audio/audio_manager.h"
+#include "battle/character_pool.h"
 #include "core/events.h"
 #include "engine/scene.h"
 #include "frontend/modal_background.h"
@@ -52,6 +53,7 @@ void BindMusic(WVKEvents& events, MainMenu& title, WMap& map) {
 void BuildMenuScene() {
   auto& events = Object::Create("WVKEvents").Add<WVKEvents>();
   Object::Create("BackButtonScanner").Add<BackButtonScanner>();
+  Object::Create("WVKCharacterPool").Add<WVKCharacterPool>();
   Object& panels = Fill(NewCanvas("MenuCanvas"), "PreGamePopups");
 
   MainMenu& title = BuildTitle(panels);

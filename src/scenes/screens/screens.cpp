@@ -12,6 +12,16 @@
 namespace lantern {
 namespace {
 
+void BuildMenus(Object& canvas, const FightParts& fight, UIManager& screens) {
+  screens.mainMenuUI = BuildMainMenu(canvas, fight);
+  screens.levelWinUI = BuildWinScreen(canvas);
+  screens.levelLoseUI = BuildLoseScreen(canvas);
+  screens.changeCharacterUI = BuildSkinsScreen(canvas);
+  screens.settingUI = BuildSettingsScreen(canvas);
+  screens.offlineEarningUI = BuildOfflineEarningsScreen(canvas);
+  screens.removeAdsUI = BuildRemoveAdsScreen(canvas);
+}
+
 void BuildTopRow(Object& canvas, UIManager& screens) {
   Text& gold = Counter(canvas, "Coins", "icons/coin", TopLeft(186, kTopRow));
   screens.coinText = gold;
@@ -40,14 +50,8 @@ void BuildModalBackground(Object& canvas) {
 UIManager& BuildScreens(Object& canvas, const FightParts& fight) {
   canvas.Add<AdjustCanvas>();
   auto& screens = canvas.Add<UIManager>();
-  screens.mainMenuUI = BuildMainMenu(canvas, fight);
   screens.gameUI = BuildFightScreen(canvas, fight);
-  screens.levelWinUI = BuildWinScreen(canvas);
-  screens.levelLoseUI = BuildLoseScreen(canvas);
-  screens.changeCharacterUI = BuildSkinsScreen(canvas);
-  screens.settingUI = BuildSettingsScreen(canvas);
-  screens.offlineEarningUI = BuildOfflineEarningsScreen(canvas);
-  screens.removeAdsUI = BuildRemoveAdsScreen(canvas);
+  if (Launch().start != "map") BuildMenus(canvas, fight, screens);
   BuildTopRow(canvas, screens);
   BuildPointerOverlay(canvas, screens);
   BuildModalBackground(canvas);

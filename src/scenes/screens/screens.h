@@ -17,6 +17,7 @@ struct FightParts {
 };
 
 // Call it after the fight's own parts are on the canvas, so that the screens lie over them.
+// The world map has menus of its own, so under it only the fight's panel is built.
 UIManager& BuildScreens(Object& canvas, const FightParts& fight);
 
 }  // namespace lantern
