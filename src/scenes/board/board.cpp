@@ -19,7 +19,7 @@ constexpr float kCentreY = -230;
 constexpr int kChainNotes = 12;
 // From the panel's centre. The flying snacks aim at (-100, 520) from here, which is the hero's
 // mouth.
-constexpr Vec2 kFlightOrigin{-60, 250};
+constexpr Vec2 kFlightOrigin{-45, 210};
 
 void BuildTile(Object& root) {
   auto& tile = root.Add<WVKTile>();

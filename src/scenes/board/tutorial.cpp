@@ -24,7 +24,7 @@ std::string HowToDrag() {
 }
 
 Object& Card(Object& parent, const std::vector<std::string>& chain, std::string explanation) {
-  Object& card = Parchment(parent, {900, 360}, Centre(0, -520));
+  Object& card = Parchment(parent, {920, 390}, Centre(0, -520));
   float x = -kLinkLength * static_cast<float>(chain.size() - 1) / 2;
   for (const std::string& kind : chain) {
     Picture(card, "tiles/" + kind, Top(100, x).Sized(100, 100));
@@ -33,7 +33,7 @@ Object& Card(Object& parent, const std::vector<std::string>& chain, std::string 
     }
     x += kLinkLength;
   }
-  Localised(Ink(card, std::move(explanation), 37, Bottom(128).Sized(770, 156)));
+  Localised(Ink(card, std::move(explanation), 36, Bottom(142).Sized(780, 170)));
   card.SetActive(false);
   return card;
 }

@@ -14,7 +14,7 @@
 namespace lantern {
 namespace {
 
-constexpr float kPanelsDown = 194;
+constexpr float kPanelsDown = 188;
 constexpr Vec2 kBarSize{430, 58};
 constexpr int kPraiseLevels = 4;
 

@@ -10,7 +10,7 @@ class WVKGAMESTATE;
 }
 
 // Where the fighters' feet are on the canvas "Interface", from its centre.
-inline constexpr float kFeetY = 316;
+inline constexpr float kFeetY = 304;
 
 // The camera "CameraLab", and the scenery of the level's setting behind the fighters.
 void BuildStage(int level);

@@ -23,7 +23,7 @@ constexpr float kHeroEntranceX = 15.45f;
 constexpr float kAnchorBeforeEnemy = 0.38f;
 
 // Canvas units to a world unit, at the fighters.
-constexpr float kZoom = 200;
+constexpr float kZoom = 176;
 constexpr float kFieldOfView = 70;
 constexpr float kEyeHeight = 0.8f;
 constexpr float kFrameHeight = 1920;
