@@ -1,6 +1,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "app/bench.h"
 #include "app/drive.h"
 #include "app/installation.h"
 #include "app/options.h"
@@ -25,37 +26,36 @@ constexpr int kBadUsage = 2;
 // What is the same however the game is run.
 struct Machine {
   Machine(const LaunchOptions& launch, const Installation& installation)
-      : device(launch.simulated),
-        prefs(OpenSqlitePrefs(launch.data_folder)),
-        films(MakeFilmDecoder(installation.film_module)) {
+      : device(launch.simulated), films(MakeFilmDecoder(installation.film_module)) {
     Resources::SetFolders(installation.asset_folders);
   }
 
-  Platform With(Clock& clock, Mixer& mixer) {
-    return {&clock, prefs.get(), &mixer, &device, fonts.get(), web.get(), films.get()};
+  Platform With(Clock* clock, PrefsStore* prefs, Mixer* mixer) {
+    return {clock, prefs, mixer, &device, fonts.get(), web.get(), films.get()};
   }
 
   Desktop device;
-  std::unique_ptr<PrefsStore> prefs;
   std::unique_ptr<FilmDecoder> films;
   std::unique_ptr<Fonts> fonts = MakeSystemFonts();
   std::unique_ptr<WebClient> web = MakeCurlClient();
 };
 
 void Play(const Options& options, Machine& machine) {
+  const auto prefs = OpenSqlitePrefs(options.launch.data_folder);
   Window window(Window::Kind::kOnDisplay, options.window_size);
   SystemClock clock;
   SilentMixer silence;
   const auto speakers = Speakers::Open();
   Mixer& mixer = speakers ? static_cast<Mixer&>(*speakers) : silence;
 
-  World world(machine.With(clock, mixer), options.launch, window.Size());
+  World world(machine.With(&clock, prefs.get(), &mixer), options.launch, window.Size());
   StartGame();
   RunWindowLoop(window, speakers.get());
   world.Quit();
 }
 
 void ServeDrive(const Options& options, Machine& machine) {
+  const auto prefs = OpenSqlitePrefs(options.launch.data_folder);
   const SystemClock real;
   SimulatedClock clock;
   clock.wall = real.Wall();
@@ -63,7 +63,7 @@ void ServeDrive(const Options& options, Machine& machine) {
   clock.boot_id = real.BootId();
   SilentMixer mixer;
 
-  World world(machine.With(clock, mixer), options.launch,
+  World world(machine.With(&clock, prefs.get(), &mixer), options.launch,
               options.window_size.value_or(Window::kDefaultSize));
   StartGame();
   Drive(clock, [&mixer] { return mixer.TakeStarted(); }).Serve(std::cin, std::cout);
@@ -80,7 +80,17 @@ int Run(const Options& options) try {
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
   Machine machine(options.launch, FindInstallation());
-  options.mode == Options::Mode::kDrive ? ServeDrive(options, machine) : Play(options, machine);
+  switch (options.mode) {
+    case Options::Mode::kPlay:
+      Play(options, machine);
+      break;
+    case Options::Mode::kDrive:
+      ServeDrive(options, machine);
+      break;
+    case Options::Mode::kBench:
+      RunBench(machine.With(nullptr, nullptr, nullptr));
+      break;
+  }
   return EXIT_SUCCESS;
 } catch (const std::exception& fault) {
   return Fail(fault, EXIT_FAILURE);

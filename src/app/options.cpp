@@ -56,9 +56,13 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
           "Fix the random numbers")
       ->type_name("N");
   line.add_flag("--dev", launch.developer, "Place the developer tools");
-  line.add_flag_callback(
+  auto* drive = line.add_flag_callback(
       "--drive", [&] { options.mode = Options::Mode::kDrive; },
       "No window, no sound, simulated time: obey commands on standard input");
+  line.add_flag_callback(
+          "--bench", [&] { options.mode = Options::Mode::kBench; },
+          "Play a fixed fight and print what it costs")
+      ->excludes(drive);
 
   try {
     line.parse(argc, argv);

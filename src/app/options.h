@@ -9,7 +9,7 @@
 namespace lantern {
 
 struct Options {
-  enum class Mode { kPlay, kDrive };
+  enum class Mode { kPlay, kDrive, kBench };
 
   Mode mode = Mode::kPlay;
   LaunchOptions launch;

@@ -9,6 +9,7 @@
 
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "engine/solid_parts.h"
 
 namespace lantern {
 namespace {
@@ -54,6 +55,8 @@ struct Catalogue {
                         .size = ToVec2(facts.at("size")),
                         .opaque = facts.at("opaque").get<bool>(),
                         .atlas = facts.at("atlas").get<bool>()};
+      for (const auto& part : facts.at("solid"))
+        solid_parts[&textures[path]].push_back(ToFour<Rect>(part));
     }
     for (const auto& [name, facts] : index.at("sprites").items()) {
       sprites[name] = {.name = name,
@@ -72,6 +75,7 @@ struct Catalogue {
 
   std::map<std::string, Texture, std::less<>> textures;
   std::map<std::string, Sprite, std::less<>> sprites;
+  std::map<const Texture*, std::vector<Rect>> solid_parts;
   std::vector<const Texture*> wanted;
 };
 
@@ -95,6 +99,14 @@ const Texture* Texture::Load(std::string_view path) {
 
 std::vector<const Texture*> TakeWantedTextures() {
   return std::exchange(TheCatalogue().wanted, {});
+}
+
+std::span<const Rect> SolidParts(const Texture& texture) {
+  static constexpr Rect kWhole{0, 0, 1, 1};
+  if (texture.opaque) return {&kWhole, 1};
+  const auto& all = TheCatalogue().solid_parts;
+  const auto found = all.find(&texture);
+  return found == all.end() ? std::span<const Rect>() : found->second;
 }
 
 const Sprite* Sprite::Find(std::string_view name) {

@@ -1,30 +1,12 @@
 #include "platform/batches.h"
 
 #include <algorithm>
-#include <cmath>
 #include <span>
+
+#include "platform/occlusion.h"
 
 namespace lantern {
 namespace {
-
-bool IsUpright(const Quad& quad) {
-  constexpr float kTolerance = 0.01f;
-  const auto& [top_left, top_right, bottom_right, bottom_left] = quad.corners;
-  return glm::distance(top_right, Vec2(bottom_right.x, top_left.y)) < kTolerance &&
-         glm::distance(bottom_left, Vec2(top_left.x, bottom_right.y)) < kTolerance;
-}
-
-// For an upright quad, which may be mirrored.
-void CutTo(Quad& quad, const Rect& area) {
-  const Vec2 origin = quad.corners[0];
-  const Vec2 extent = quad.corners[2] - origin;
-  for (Vec2& corner : quad.corners) corner = glm::clamp(corner, area.min(), area.max());
-  const auto in_texture = [&](Vec2 corner) {
-    return glm::clamp(quad.uv.At((corner - origin) / extent), 0.f, 1.f);
-  };
-  quad.uv = Rect::Between(in_texture(quad.corners[0]), in_texture(quad.corners[2]));
-  quad.clip.reset();
-}
 
 // For each small square of the window, the last batch that draws on it.
 class Coverage {
@@ -48,7 +30,7 @@ class Coverage {
 
   void ForEachRow(const Rect& area, const auto& visit) {
     const auto cell_at = [this](Vec2 pixel) {
-      return glm::clamp(glm::ivec2(pixel / cell_size_), {0, 0}, {kColumns - 1, kRows - 1});
+      return glm::ivec2(glm::clamp(pixel / cell_size_, Vec2(0), Vec2(kColumns - 1, kRows - 1)));
     };
     const glm::ivec2 first = cell_at(area.min());
     const glm::ivec2 last = cell_at(area.max());
@@ -63,22 +45,11 @@ class Coverage {
 
 }  // namespace
 
-Rect BoundsOf(const Quad& quad) {
-  const auto& [a, b, c, d] = quad.corners;
-  return Rect::Between(glm::min(glm::min(a, b), glm::min(c, d)),
-                       glm::max(glm::max(a, b), glm::max(c, d)));
-}
-
 std::vector<Batch> MakeBatches(const DrawList& list, Vec2 window) {
-  const Rect whole = Rect::Between(Vec2(0), window);
   std::vector<Batch> batches;
   Coverage coverage(window);
-  for (Quad quad : list.quads) {
-    const Rect bounds = BoundsOf(quad);
-    const Rect shown = bounds.Intersect(whole).Intersect(quad.clip.value_or(whole));
-    if (shown.empty() || !std::isfinite(bounds.width + bounds.height)) continue;
-    if (quad.clip && IsUpright(quad)) CutTo(quad, shown);
-
+  for (const Quad& quad : VisibleQuads(list, window)) {
+    const Rect shown = BoundsOf(quad);
     const Batch::State state{
         .texture = quad.texture,
         .opaque = quad.texture->opaque && quad.color.a >= 1 && quad.blend == Blend::kNormal,

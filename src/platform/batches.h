@@ -27,7 +27,4 @@ struct Batch {
 
 std::vector<Batch> MakeBatches(const DrawList& list, Vec2 window);
 
-// In pixels.
-Rect BoundsOf(const Quad& quad);
-
 }  // namespace lantern

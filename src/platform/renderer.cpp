@@ -7,6 +7,7 @@
 
 #include "engine/canvas.h"
 #include "engine/log.h"
+#include "platform/occlusion.h"
 
 namespace lantern {
 namespace {
@@ -46,11 +47,11 @@ float PixelsOf(const Quad& quad, const Rect& window) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Window* window, bool wait_for_display)
+Renderer::Renderer(SDL_Window* window, bool on_display)
     : renderer_(SDL_CreateRenderer(
-          window, -1,
-          SDL_RENDERER_ACCELERATED | (wait_for_display ? SDL_RENDERER_PRESENTVSYNC : 0))),
-      textures_(renderer_.get()) {
+          window, -1, SDL_RENDERER_ACCELERATED | (on_display ? SDL_RENDERER_PRESENTVSYNC : 0))),
+      textures_(renderer_.get()),
+      on_display_(on_display) {
   if (!renderer_)
     throw FatalError(fmt::format("OpenGL ES 2 cannot be started: {}", SDL_GetError()));
 }
@@ -65,24 +66,24 @@ DrawCost Renderer::Draw(const DrawList& list) {
   const Rect window = Rect::Between(Vec2(0), Size());
   const Vec2 scale = window.size() / Screen::kReference;
   textures_.BeginFrame(std::min(scale.x, scale.y) <= kHalfSizeUpTo);
-  const std::vector<Batch> batches = MakeBatches(list, window.size());
-  // Changing a texture in the middle of a frame would make the driver finish what it has so far.
-  for (const Batch& batch : batches) textures_.Get(*batch.state.texture);
 
-  const SDL_Color background = Premultiplied(list.background.WithAlpha(1), Blend::kNormal);
-  SDL_SetRenderDrawColor(renderer_.get(), background.r, background.g, background.b, background.a);
-  SDL_RenderClear(renderer_.get());
-  DrawCost cost{.calls = static_cast<int>(batches.size())};
-  for (const Batch& batch : batches) {
-    Draw(batch);
-    for (const Quad& quad : batch.quads)
-      cost.coverage += PixelsOf(quad, window) / (window.width * window.height);
+  // Every texture is brought up to date first: changing one between two draw calls would make the
+  // driver finish what it has so far.
+  background_ = Premultiplied(list.background.WithAlpha(1), Blend::kNormal);
+  calls_.clear();
+  float pixels = 0;
+  for (const Batch& batch : MakeBatches(list, window.size())) {
+    calls_.push_back(Prepare(batch));
+    for (const Quad& quad : batch.quads) pixels += PixelsOf(quad, window);
   }
-  return cost;
+  Submit();
+  return {static_cast<int>(calls_.size()), pixels / (window.width * window.height)};
 }
 
-void Renderer::Draw(const Batch& batch) {
-  vertices_.clear();
+Renderer::Call Renderer::Prepare(const Batch& batch) {
+  Call call{.texture = textures_.Get(*batch.state.texture),
+            .blend = batch.state.opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend()};
+  if (batch.state.clip) call.clip = InWholePixels(*batch.state.clip);
   for (const Quad& quad : batch.quads) {
     const SDL_Color color = Premultiplied(quad.color, quad.blend);
     // Rounding can leave a coordinate just outside the texture, which SDL would refuse.
@@ -91,20 +92,32 @@ void Renderer::Draw(const Batch& batch) {
     const std::array<SDL_FPoint, 4> uvs{
         {{low.x, low.y}, {high.x, low.y}, {high.x, high.y}, {low.x, high.y}}};
     for (const int corner : {0, 1, 2, 0, 2, 3}) {
-      vertices_.push_back({{quad.corners[corner].x, quad.corners[corner].y}, color, uvs[corner]});
+      call.vertices.push_back(
+          {{quad.corners[corner].x, quad.corners[corner].y}, color, uvs[corner]});
     }
   }
-
-  SDL_Texture* texture = textures_.Get(*batch.state.texture);
-  SDL_SetTextureBlendMode(texture, batch.state.opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend());
-  const SDL_Rect clip = InWholePixels(batch.state.clip.value_or(Rect{}));
-  if (batch.state.clip) SDL_RenderSetClipRect(renderer_.get(), &clip);
-  SDL_RenderGeometry(renderer_.get(), texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                     nullptr, 0);
-  if (batch.state.clip) SDL_RenderSetClipRect(renderer_.get(), nullptr);
+  return call;
 }
 
-void Renderer::Present() { SDL_RenderPresent(renderer_.get()); }
+void Renderer::Submit() {
+  SDL_Renderer* renderer = renderer_.get();
+  SDL_SetRenderDrawColor(renderer, background_.r, background_.g, background_.b, background_.a);
+  SDL_RenderClear(renderer);
+  for (const auto& [texture, blend, clip, vertices] : calls_) {
+    SDL_SetTextureBlendMode(texture, blend);
+    if (clip) SDL_RenderSetClipRect(renderer, &*clip);
+    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
+                       nullptr, 0);
+    if (clip) SDL_RenderSetClipRect(renderer, nullptr);
+  }
+}
+
+void Renderer::Present() {
+  if (on_display_) return SDL_RenderPresent(renderer_.get());
+  const SDL_Rect corner{0, 0, 1, 1};
+  Uint32 pixel = 0;
+  SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
 
 void Renderer::SavePng(const std::string& file) {
   const glm::ivec2 size = Size();

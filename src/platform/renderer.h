@@ -15,19 +15,29 @@ namespace lantern {
 
 class Renderer {
  public:
-  Renderer(SDL_Window* window, bool wait_for_display);
+  Renderer(SDL_Window* window, bool on_display);
 
   Vec2 Size() const;
   DrawCost Draw(const DrawList& list);
+  void Submit();
   void Present();
   void SavePng(const std::string& file);
 
  private:
-  void Draw(const Batch& batch);
+  struct Call {
+    SDL_Texture* texture;
+    SDL_BlendMode blend;
+    std::optional<SDL_Rect> clip;
+    std::vector<SDL_Vertex> vertices;
+  };
+
+  Call Prepare(const Batch& batch);
 
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   TextureStore textures_;
-  std::vector<SDL_Vertex> vertices_;
+  bool on_display_;
+  SDL_Color background_{};
+  std::vector<Call> calls_;
 };
 
 }  // namespace lantern

@@ -138,6 +138,8 @@ Vec2 Window::Size() const { return parts_->renderer.Size(); }
 
 DrawCost Window::Draw(const DrawList& list) { return parts_->renderer.Draw(list); }
 
+void Window::DrawAgain() { parts_->renderer.Submit(); }
+
 void Window::Present() { parts_->renderer.Present(); }
 
 void Window::SavePng(const std::string& file) { parts_->renderer.SavePng(file); }

@@ -31,6 +31,9 @@ class Window {
   Vec2 Size() const;
 
   DrawCost Draw(const DrawList& list);
+  // Hands the last list's draw calls to the driver once more, without any of the work before that.
+  void DrawAgain();
+  // Offscreen, it only waits until the pixels are there.
   void Present();
   // What was drawn and not yet presented. Throws a std::runtime_error when it cannot be written.
   void SavePng(const std::string& file);

@@ -85,6 +85,20 @@ TEST_F(Drawing, PaintBlendsLightAddsAndMasksCut) {
   EXPECT_EQ(Count(kRed, {0, 0, 540, 960}), 2 * 50 * 50);
 }
 
+TEST_F(Drawing, WhatAPanelHidesIsNotDrawnAndNoGapShows) {
+  Place({0, 0}, {1080, 1920}).Add<Image>(kRed);
+  Place({0, 0}, {1080, 1920}).Add<Image>(kBlue);
+  auto& panel = Place({7.3f, 11.7f}, {901, 1503}).Add<Image>("ui/panel");
+  EXPECT_LT(Shoot("panel.png").coverage, 1.3f);
+  EXPECT_EQ(Count(kRed, {0, 0, 540, 960}) + Count(kBlack, {0, 0, 540, 960}), 0);
+  const int blue = Count(kBlue, {0, 0, 540, 960});
+
+  // The least bit clear, it hides nothing, and looks the same.
+  panel.color.a = 0.9999f;
+  EXPECT_GT(Shoot("panel.png").coverage, 1.6f);
+  EXPECT_EQ(Count(kBlue, {0, 0, 540, 960}), blue);
+}
+
 TEST_F(Drawing, TextInEveryScriptIsWrappedOutlinedAndHoldsPictures) {
   const std::vector<Sample> samples{
       {"Chain <b>three</b> <sprite=4> sweets, <i>officer</i>, for <color=#ffc94d>Tiếng "
