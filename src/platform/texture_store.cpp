@@ -41,7 +41,8 @@ void TextureStore::BeginFrame(bool half_size) {
   for (const Texture* wanted : TakeWantedTextures()) {
     Entry& entry = Use(*wanted);
     if (entry.texture || entry.decoding.valid()) continue;
-    entry.decoding = decoder_.Run([file = FileOf(*wanted)] { return LoadPicture(file); });
+    Worker& decoder = decoders_[decoded_++ % decoders_.size()];
+    entry.decoding = decoder.Run([file = FileOf(*wanted)] { return LoadPicture(file); });
   }
   // One to a frame, so that no frame pays for many.
   const auto ready = std::ranges::find_if(

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 
@@ -49,7 +50,9 @@ class TextureStore {
   std::int64_t frame_ = 0;
   // A bitmap's texture may be gone by now, so the keys are never followed.
   std::map<const Texture*, Entry> entries_;
-  Worker decoder_;
+  // In turn, since a new scene asks for several large files at once.
+  std::array<Worker, 3> decoders_;
+  std::size_t decoded_ = 0;
 };
 
 }  // namespace lantern
