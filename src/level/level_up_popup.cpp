@@ -81,7 +81,6 @@ void PopupLevelup::Start() {
 
 void PopupLevelup::OnMessage(const Message& message) {
   if (message.name == "OnWindowLoaded") OnWindowLoaded();
-  if (message.name == "OnPulseCompleted") OnPulseCompleted();
 }
 
 void PopupLevelup::ShowHero() {

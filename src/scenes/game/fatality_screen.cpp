@@ -4,6 +4,7 @@
 #include "scenes/game/game_parts.h"
 #include "scenes/kit/buttons.h"
 #include "scenes/kit/motion.h"
+#include "scenes/kit/translated.h"
 
 namespace lantern {
 namespace {
@@ -11,25 +12,30 @@ namespace {
 constexpr Vec2 kFinishSize{620, 150};
 constexpr Vec2 kMercySize{460, 116};
 
+std::string Icon(const std::string& name) { return "<sprite name=\"icons/" + name + "\">"; }
+
 Object& Card(Object& root, std::string name, std::string line) {
   Object& card = Parchment(root, {820, 660}, Centre(0, -220));
   card.name = std::move(name);
-  Heading(card, "KNOCKED DIZZY!", Top(0).Sized(680, 140));
-  Ink(card, std::move(line), 42, Top(160).Sized(680, 130));
+  Heading(card, EnglishOr("KNOCKED DIZZY!", Icon("star") + Icon("star") + Icon("star")),
+          Top(0).Sized(680, 140));
+  Ink(card, EnglishOr(std::move(line), "<size=220%>" + Icon("finish") + " ? " + Icon("mercy")), 42,
+      Top(160).Sized(680, 130));
   card.SetActive(false);
   return card;
 }
 
 Button& FinishButton(Object& card, std::string name, const char* sprite, const char* icon) {
-  Button& button = FaceButton(card, std::move(name), sprite, icon, "FINISHER",
-                              Bottom(320).Sized(kFinishSize.x, kFinishSize.y));
+  Button& button =
+      FaceButton(card, std::move(name), sprite, icon, EnglishOr("FINISHER", Icon("finish")),
+                 Bottom(320).Sized(kFinishSize.x, kFinishSize.y));
   button.object().Add<Pulse>(0.03f);
   return button;
 }
 
 Button& MercyButton(Object& card, std::string name) {
-  return FaceButton(card, std::move(name), "ui/button_copper", "icons/mercy", "MERCY",
-                    Bottom(145).Sized(kMercySize.x, kMercySize.y));
+  return FaceButton(card, std::move(name), "ui/button_copper", "icons/mercy",
+                    EnglishOr("MERCY", ""), Bottom(145).Sized(kMercySize.x, kMercySize.y));
 }
 
 }  // namespace

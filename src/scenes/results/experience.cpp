@@ -80,7 +80,7 @@ void BuildExperience(Object& root) {
   if (UIUtilities::CheckIphoneX()) content.scale /= VictoryScreen::kTallScreenScale;
 
   Object& window = Fill(content, "Window");
-  Rays(window, 1500, Centre(0, 60));
+  Rays(window, 1700, Centre(0, kPanelY + 60));
   Object& panel = Parchment(window, {900, 860}, Centre(0, kPanelY));
   screen.trumpets_animator = BuildLanterns(panel);
   TranslatedHeading(panel, "victory_title", Top(-6).Sized(820, 168)).look.size = 74;

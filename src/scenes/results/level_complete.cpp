@@ -68,11 +68,11 @@ void BuildReward(Object& panel, WVKLevelVictory& screen) {
   TranslatedInk(*screen.loot_heart_obj, "level_complete_reward", 54).color = kCaptionInk;
 
   // The coins start at a set distance from this, which the scale makes the top of the screen.
-  constexpr float kShowerScale = 1.45f;
+  constexpr float kShowerScale = 1.7f;
   Object& pile = Box(well, "Gold", Centre(-230, 10));
   pile.scale = Vec3(kShowerScale);
-  Picture(pile, "rewards/coins_1", Centre(0, 8).Sized(135, 130)).object().Add<PopIn>(0, 0);
-  screen.loot_gold_text = Label(pile, "", 60, Centre(215, -6).Sized(300, 84));
+  Picture(pile, "rewards/coins_1", Centre(0, 7).Sized(120, 115)).object().Add<PopIn>(0, 0);
+  screen.loot_gold_text = Label(pile, "", 52, Centre(180, -5).Sized(260, 72));
   screen.loot_gold_text->color = Palette::kLantern;
   screen.loot_gold_text->look.wrap = false;
   pile.SetActive(false);
@@ -90,6 +90,14 @@ void BuildDoubler(Object& panel, WVKLevelVictory& screen) {
   offer.busy = [&screen] { return !screen.counters_completed || screen.coins_left > 0; };
   offer.onOutcome.Add(&screen, &WVKLevelVictory::OnAdResponseSetup);
   offer.onWatched.Add(&screen, &WVKLevelVictory::WatchVideo);
+
+  // Takes the button's place once the video has been watched.
+  Object& doubled = Box(panel, "Doubled", Bottom(290));
+  doubled.Add<PopIn>(0, 0);
+  Picture(doubled, "icons/check", Centre(-60).Sized(104, 104));
+  Label(doubled, "x2", 76, Centre(60).Sized(130, 110)).color = Palette::kLeaf;
+  doubled.SetActive(false);
+  offer.onWatched.Add(&doubled, [&doubled] { doubled.SetActive(true); });
 }
 
 void BuildWaysOn(Object& panel, WVKLevelVictory& screen) {

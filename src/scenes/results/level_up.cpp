@@ -1,8 +1,10 @@
 // The level-up popup: the knight in the lantern light, over the three stats to choose from.
 
+#include "battle/character.h"
 #include "engine/animator.h"
 #include "engine/particles.h"
 #include "engine/scene.h"
+#include "engine/tween.h"
 #include "level/level_loader.h"
 #include "level/level_up_popup.h"
 #include "scenes/kit/motion.h"
@@ -20,20 +22,38 @@ struct StatRow {
   Animator& pulse;
 };
 
-// A pulse is told of on its own object, and the popup has to hear of it.
-class TellAncestors final : public Component {
+// Passes the end of each pulse on to the popup, and ticks the row off once that has stopped it.
+class PulseRelay final : public Component {
  public:
-  void OnMessage(const Message& message) override {
-    object().parent()->SendMessageUpwards(message);
+  void OnMessage(const Message& /*message*/) override {
+    popup->OnPulseCompleted();
+    if (object().Get<Animator>()->enabled()) return;
+    gain->SetActive(false);
+    tick->SetActive(true);
   }
+
+  Handle<PopupLevelup> popup;
+  Handle<Object> gain;
+  Handle<Object> tick;
 };
+
+void Choose(PopupLevelup& popup, int stat) {
+  popup.SelectStat(stat);
+  if (popup.hero) popup.hero->PlayAnimation("Win");
+  for (const Handle<Button>& button : popup.stat_buttons) {
+    button->interactable = false;
+    if (button != popup.stat_buttons[stat]) {
+      TweenAlpha(button->object().Add<CanvasGroup>(), 0.3f, 0.2f);
+    }
+  }
+}
 
 StatRow BuildStat(Object& panel, PopupLevelup& popup, std::string name, std::string_view icon) {
   const int stat = static_cast<int>(popup.stat_buttons.size());
   const Place place = Top(265 + 185 * static_cast<float>(stat)).Sized(790, 168);
   Button& button = BareButton(panel, std::move(name), place);
   button.interactable = false;
-  button.onClick.Add(&popup, [&popup, stat] { popup.SelectStat(stat); });
+  button.onClick.Add(&popup, [&popup, stat] { Choose(popup, stat); });
   popup.stat_buttons.emplace_back(button);
 
   Object& face = FaceOf(button);
@@ -46,10 +66,16 @@ StatRow BuildStat(Object& panel, PopupLevelup& popup, std::string name, std::str
   value.look.shadow = 0;
   auto& pulse = figure.Add<Animator>("stat_pulse");
   pulse.SetEnabled(false);
-  figure.Add<TellAncestors>();
 
   Object& plate = Picture(face, "ui/button_green", Right(250).Sized(460, 130)).object();
-  return {value, Localised(Label(plate, "", 48, Centre(-4, 9).Sized(410, 90))), pulse};
+  Text& gain = Localised(Label(plate, "", 48, Centre(-4, 9).Sized(410, 90)));
+  auto& relay = figure.Add<PulseRelay>();
+  relay.popup = popup;
+  relay.gain = plate;
+  relay.tick = Picture(face, "icons/check", Right(250).Sized(124, 124)).object();
+  relay.tick->Add<PopIn>(0, 0);
+  relay.tick->SetActive(false);
+  return {value, gain, pulse};
 }
 
 void BuildStats(Object& panel, PopupLevelup& popup) {

@@ -6,6 +6,7 @@
 #include "core/events.h"
 #include "data/level_data.h"
 #include "engine/tween.h"
+#include "frontend/screen_fader.h"
 #include "frontend/ui_manager.h"
 #include "level/game_ui.h"
 #include "level/level_loader.h"
@@ -107,6 +108,9 @@ void JoinFightToMap(WVKGAMESTATE& battle, UIManager& screens, const FightParts& 
 
   // There is no limit on moves, and so no bonus for those left.
   battle.use_level_turns_system = false;
+
+  // The result screens take the board's place, and the fighters stay in the light above them.
+  screens.object().Find("ModalBackground")->Get<qztScreenFader>()->fadeTarget = 0.15f;
   battle.answer_victory = AnswerVictory;
   battle.answer_defeat = [] { ShowOverFight(GameScreen::LevelLose, "Screens/GameOver"); };
   WVKEvents::Instance()->onReturnToGame.Add(&screens,
