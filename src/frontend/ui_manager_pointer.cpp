@@ -51,7 +51,8 @@ void UIManager::ShowBlockUI(bool show, bool boardBlock, Object* pointer, float o
 
 // The overlay leaves no way out but the purchase, so it appears only when that can be paid for.
 void UIManager::PointAtNextPurchase() {
-  if (PlayerDataPrefs::CURRENT_LEVEL() != 1) return;
+  // Under the world map there is no main menu, and nothing to buy.
+  if (PlayerDataPrefs::CURRENT_LEVEL() != 1 || !mainMenuUI->Get<UIMainMenu>()) return;
   const int health_level = PlayerDataPrefs::CURRENT_LEVEL_HP();
   if (health_level == 1) {
     if (CanAfford(Upgrade::kHealth, health_level, PlayerDataPrefs::CURRENT_GOLD())) {
