@@ -1,6 +1,7 @@
 #include "battle/special_effects.h"
 
 #include <algorithm>
+#include "battle/powerup_rules.h"
 
 #include "audio/audio_manager.h"
 #include "battle/battle.h"
@@ -39,6 +40,10 @@ void WVKSpecialEffects::PlaySound(int level) {
   const AudioClip& clip = audio_clip[std::clamp(level, 0, static_cast<int>(audio_clip.size()) - 1)];
   WVKAudioManager::PlayAudio(eWVKAudioChannels::PowerupSounds, clip, Inventory::SFXVolume(), -1,
                              true);
+}
+
+std::optional<std::vector<unsigned>> WVKSpecialEffects::GetFrames(bool /*at_start*/) const {
+  return powerup ? WVKExtentionPOWERUPS::AttackFramesIndex(*powerup) : std::nullopt;
 }
 
 void WVKSpecialEffects::UpdatePowerupView() {

@@ -1,6 +1,7 @@
 // A powerup at work on a character, or the mark that a nuke leaves.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/audio.h"
@@ -31,6 +32,8 @@ class WVKSpecialEffects final : public Component {
   void LoadAucioClips();
   // The last sound serves all higher levels.
   void PlaySound(int level);
+  // The frames at which the powerup hits, wherever its animation stands.
+  std::optional<std::vector<unsigned>> GetFrames(bool at_start) const;
   void UpdatePowerupView();
   void PositionNukeEffect(bool on_hero, bool over_enemies);
   void DetermineActions() {}

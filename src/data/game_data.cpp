@@ -1,25 +1,14 @@
 #include "data/game_data.h"
 
-#include <fmt/core.h>
-
-#include "core/strings.h"
 #include "engine/settings.h"
 
 namespace lantern::DBTypes {
 namespace {
 
-// A host that is not set leaves the address empty, which switches its feature off.
-std::string Address(std::string_view host_setting, std::string_view path) {
-  const std::string host = Settings::Get(host_setting);
-  if (host.empty()) return "";
-  const bool has_scheme = host.find("://") != std::string::npos;
-  return fmt::format("{}{}{}", has_scheme ? "" : "https://", Trim(host, "/"), path);
-}
-
 GAMEDATA Tuning() {
   return {
-      .ServerURL = Address("timers.host", "/wvk_timers.php"),
-      .DebugURL = Address("upload.host", "/wvk/savestates.php"),
+      .ServerURL = Settings::Address("timers.host", "/wvk_timers.php"),
+      .DebugURL = Settings::Address("upload.host", "/wvk/savestates.php"),
       .iTunesTimeout = 90,
       .MinTiles = 2,
       .SpecialsStartAt = 6,

@@ -77,6 +77,8 @@ class Device {
   virtual ~Device() = default;
   // A POSIX locale name without its encoding: "en_US", "zh_TW", "C".
   virtual std::string Locale() const = 0;
+  // The name under which the player is signed in to the device.
+  virtual std::string AccountName() const = 0;
   virtual bool HasNetwork() const = 0;
   virtual void OpenUrl(const std::string& url) = 0;
 };

@@ -77,6 +77,14 @@ std::string Get(std::string_view name, std::string_view fallback) {
   return found == values.end() ? std::string(fallback) : found->second;
 }
 
+std::string Address(std::string_view host_name, std::string_view path) {
+  std::string host = Get(host_name);
+  while (host.ends_with('/')) host.pop_back();
+  if (host.empty()) return "";
+  if (host.find("://") == std::string::npos) host.insert(0, "https://");
+  return host.append(path);
+}
+
 void Override(std::string_view name, std::string value) {
   RunState<Loaded>().values[std::string(name)] = std::move(value);
 }

@@ -16,6 +16,10 @@ Values Parse(std::string_view json);
 
 std::string Get(std::string_view name, std::string_view fallback = "");
 
+// The web address of `path` on the host of that name, https unless the host says otherwise. Empty
+// when the host is not set, which switches its feature off.
+std::string Address(std::string_view host_name, std::string_view path);
+
 // For the rest of this run only.
 void Override(std::string_view name, std::string value);
 

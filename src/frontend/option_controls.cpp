@@ -1,6 +1,7 @@
 #include "frontend/option_controls.h"
 
 #include "engine/controls.h"
+#include "progress/game_clock.h"
 #include "progress/inventory.h"
 
 namespace lantern {
@@ -13,6 +14,7 @@ void ToggleControl::Start() {
 void ToggleControl::Toggle() {
   off = !off;
   if (!off) Inventory::NotificationPrompt.Set(0);
+  if (off && WVKNTP::Instance()) WVKNTP::CancelAllNotifications();
   UpdateDisplay();
 }
 

@@ -2,6 +2,7 @@
 
 #include "audio/audio_loader.h"
 #include "audio/audio_manager.h"
+#include "battle/powerup_shop.h"
 #include "core/utils.h"
 #include "engine/canvas.h"
 #include "engine/controls.h"
@@ -39,6 +40,13 @@ void SelectLevel(int level) {
   WVKLevel::ParseLevel();
 }
 
+// It stays hidden until the fast fade shows it: the map does not come forward while it is open.
+void PlacePowerupScreen(const Object& map) {
+  Object& screen = HPowerup::SpawnInstance()->object();
+  screen.SetParent(map.parent(), Keep::kLocalPlace);
+  screen.SetSiblingIndex(0);
+}
+
 }  // namespace
 
 float& WMap::scroll_pos_y() { return RunState<MapMemory>().scroll_pos_y; }
@@ -65,6 +73,7 @@ void WMap::Start() {
 
   map_content->scale *= ContentScale();
   scroll_rect->SetNormalizedPosition(Inventory::MapPos());
+  if (!HPowerup::_instance()) PlacePowerupScreen(object());
   OnScrollPositionChanged({0, Inventory::MapPos()});
 
   object().SetActive(opens_on_map);
@@ -93,6 +102,7 @@ void WMap::OnMessage(const Message& message) {
 
 void WMap::ShowScene(eWVKLevelNames levelname) {
   if (object().name == SceneName(levelname)) {
+    if (const auto shop = HPowerup::_instance(); shop && shop->object().active()) return;
     const int stages = Inventory::StagesUnlocked();
     for (WMapArea* area : object().GetAllInChildren<WMapArea>(true)) {
       if (area->level <= stages) area->UnlockArea();

@@ -1,5 +1,6 @@
 #include "level/fast_fade.h"
 
+#include "battle/powerup_shop.h"
 #include "core/events.h"
 #include "engine/image.h"
 #include "engine/run_state.h"
@@ -7,8 +8,17 @@
 #include "engine/time.h"
 
 namespace lantern {
+namespace {
 
 using enum eWVKLevelNames;
+
+bool IsSecondFromTheTop(const Object& panel) {
+  const Object* parent = panel.parent();
+  return parent && parent->child_count() >= 2 &&
+         &parent->child(parent->child_count() - 2) == &panel;
+}
+
+}  // namespace
 
 Handle<UIFastFadeToScene> UIFastFadeToScene::Instance() {
   return RunState<Handle<UIFastFadeToScene>>();
@@ -30,6 +40,8 @@ void UIFastFadeToScene::OnSceneSelect(eWVKLevelNames level) {
   if (level == _3_GameScene || level == Config_0_WeaponEquip || level == Config_1_MagicSelect) {
     scene = level;
     Cover();
+  } else if (const auto shop = HPowerup::_instance(); shop && IsSecondFromTheTop(shop->object())) {
+    shop->object().SetActive(false);
   }
 }
 
@@ -65,8 +77,11 @@ void UIFastFadeToScene::Update() {
 }
 
 void UIFastFadeToScene::SwapScreens() {
-  if (!leave_store) return;
-  if (scene == Config_0_WeaponEquip) {
+  if (!leave_store) {
+    if (scene != Config_1_MagicSelect) return;
+    HPowerup::ShowStock();
+    object().SetAsLastSibling();
+  } else if (scene == Config_0_WeaponEquip) {
     WVKEvents::OnSelectScene(_1_WorldMap);
   } else if (scene == Config_1_MagicSelect) {
     if (return_to_map) {
@@ -75,6 +90,7 @@ void UIFastFadeToScene::SwapScreens() {
     } else {
       LoadScene(SceneName(_2_LoadScene));
     }
+    HPowerup::_instance()->object().SetActive(false);
   }
 }
 

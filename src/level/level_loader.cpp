@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/powerup_shop.h"
 #include "data/db.h"
 #include "engine/prefs.h"
 #include "engine/run_state.h"
@@ -33,6 +34,7 @@ Routine WVKLevelLoader::Load() {
   for (const auto& row : DB::COPY()) {
     if (row.did.find("loading_") != std::string::npos) ++loadingTextsCount;
   }
+  HPowerup::opened_by_slot().reset();
   Inventory::SaveInventory();
   Prefs::Flush();
   ShowNextTip();

@@ -44,6 +44,8 @@ std::string Desktop::Locale() const {
   return language.empty() ? "C" : language.substr(0, language.find_first_of(".@"));
 }
 
+std::string Desktop::AccountName() const { return Environment("USER"); }
+
 bool Desktop::HasNetwork() const {
   ifaddrs* first = nullptr;
   if (simulated_ || getifaddrs(&first) != 0) return true;

@@ -20,6 +20,7 @@ class Desktop final : public Device {
   explicit Desktop(bool simulated) : simulated_(simulated) {}
 
   std::string Locale() const override;
+  std::string AccountName() const override;
   bool HasNetwork() const override;
   void OpenUrl(const std::string& url) override;
 

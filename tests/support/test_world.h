@@ -44,6 +44,7 @@ class RecordingMixer final : public Mixer {
 class PretendDevice final : public Device {
  public:
   std::string Locale() const override { return locale; }
+  std::string AccountName() const override { return "qa"; }
   bool HasNetwork() const override { return online; }
   void OpenUrl(const std::string& url) override { opened_urls.push_back(url); }
 

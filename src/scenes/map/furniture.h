@@ -10,6 +10,11 @@ namespace lantern {
 class qztScreenFader;
 struct FighterLook;
 
+// The menu scene's panels move among their siblings as they are shown, so these keep them under
+// the popups.
+inline constexpr int kPanelOrder = -2;
+inline constexpr int kModalOrder = -1;
+
 // Runs `action` at a tap, after playing that row of the audio table. An action with a sound of its
 // own goes straight on the button's onClick.
 void OnTap(Button& button, std::string sound, Callback action);

@@ -3,6 +3,7 @@
 #include "audio/audio_manager.h"
 #include "battle/character_pool.h"
 #include "core/events.h"
+#include "engine/launch.h"
 #include "engine/scene.h"
 #include "frontend/modal_background.h"
 #include "frontend/screen_fader.h"
@@ -13,15 +14,12 @@
 #include "level/level.h"
 #include "level/level_start.h"
 #include "progress/inventory.h"
+#include "scenes/map/economy.h"
 #include "scenes/map/furniture.h"
 #include "scenes/map/panels.h"
 
 namespace lantern {
 namespace {
-
-// The panels move among their siblings as they are shown, so these keep them under the popups.
-constexpr int kPanelOrder = -2;
-constexpr int kModalOrder = -1;
 
 void BuildModalBackground(Object& parent) {
   qztScreenFader& dimming = Curtain(parent, 0.72f);
@@ -50,6 +48,16 @@ void BindMusic(WVKEvents& events, MainMenu& title, WMap& map) {
   });
 }
 
+MapPanel BuildMapWithEconomy(Object& panels) {
+  BuildClocks();
+  Object& chest = BuildChest(panels);
+  const MapPanel map = BuildMap(panels);
+  chest.SetParent(&map.top_bar, Keep::kLocalPlace);
+  BuildPurse(map.top_bar, Right(205));
+  if (Launch().developer) BuildUploadButton(map.bottom_bar, Right(95));
+  return map;
+}
+
 void BuildMenuScene() {
   auto& events = Object::Create("WVKEvents").Add<WVKEvents>();
   Object::Create("BackButtonScanner").Add<BackButtonScanner>();
@@ -57,13 +65,14 @@ void BuildMenuScene() {
   Object& panels = Fill(NewCanvas("MenuCanvas"), "PreGamePopups");
 
   MainMenu& title = BuildTitle(panels);
-  const MapPanel map = BuildMap(panels);
+  const MapPanel map = BuildMapWithEconomy(panels);
   TavernScreen& tavern = BuildTavern(panels);
   for (Object* panel : {&title.object(), &map.map.object(), &tavern.object()})
     panel->Add<SortingGroup>(kPanelOrder);
 
   BuildModalBackground(panels);
   map.map.level_start = BuildLevelStart(panels);
+  map.map.level_start->object().Add<SortingGroup>(kPanelOrder);
   BuildFastFade(panels);
   BindMusic(events, title, map.map);
 }

@@ -13,6 +13,7 @@
 #include "level/pause_button.h"
 #include "progress/inventory.h"
 #include "scenes/kit/translated.h"
+#include "scenes/map/economy.h"
 #include "scenes/results/earnings.h"
 #include "scenes/screens/panels.h"
 #include "scenes/screens/screens.h"
@@ -102,6 +103,7 @@ void AnswerVictory() {
 void JoinFightToMap(WVKGAMESTATE& battle, UIManager& screens, const FightParts& fight) {
   PutAwaySingleSceneParts(screens, *screens.gameUI->Get<UIGameUI>());
   BuildTopRow(*screens.gameUI, screens);
+  BuildFightPowerups(*screens.gameUI, battle);
   screens.object().Add<MapSound>();
   battle.object().Add<Scorekeeper>();
   StartShortly(screens, fight);
