@@ -1,4 +1,4 @@
-# The game finds these from where its program lies (see src/app/installation.cpp), so the installed
+# The game finds these from where its program lies (see src/platform/installation.cpp), so the installed
 # tree can be moved as a whole.
 install(TARGETS copper-lantern DESTINATION bin)
 install(TARGETS film DESTINATION lib/copper-lantern)

@@ -3,7 +3,6 @@
 
 #include "app/bench.h"
 #include "app/drive.h"
-#include "app/installation.h"
 #include "app/options.h"
 #include "app/session.h"
 #include "app/window_loop.h"
@@ -12,6 +11,7 @@
 #include "platform/curl_client.h"
 #include "platform/desktop.h"
 #include "platform/films.h"
+#include "platform/installation.h"
 #include "platform/silent_mixer.h"
 #include "platform/speakers.h"
 #include "platform/sqlite_prefs.h"

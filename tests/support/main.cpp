@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "app/installation.h"
 #include "engine/resources.h"
+#include "platform/installation.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);

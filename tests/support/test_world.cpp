@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/installation.h"
 #include "engine/time.h"
 #include "platform/curl_client.h"
 #include "platform/films.h"
+#include "platform/installation.h"
 #include "platform/system_fonts.h"
 
 namespace lantern {

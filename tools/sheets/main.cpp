@@ -1,8 +1,8 @@
 #include <fmt/core.h>
 
-#include "app/installation.h"
 #include "engine/log.h"
 #include "engine/resources.h"
+#include "platform/installation.h"
 #include "studio.h"
 #include "subjects.h"
 
