@@ -87,10 +87,12 @@ void ShowOverFight(GameScreen screen, std::string_view path) {
 }
 
 void AnswerVictory() {
-  // Recorded now, so that they are saved with the win, long before they are stamped.
+  // An advertisement may come before the result screens, and the player may not wait for its end.
   const int level = WVKLevel::selected_map();
   const int stars = StarsFor(WVKCharacterHero::currentHeroHealth(), WVKCharacterHero::HeroHP());
   if (stars > Inventory::LevelStars(level)) Inventory::SetLevelStars(level, stars);
+  Inventory::UnlockLevel(level + 1);
+  Inventory::SaveInventory();
 
   if (level == DBTypes::kLevelRecordCount - 1) {
     WVKLevelLoader::level_to_load() = eWVKLevelNames::_6_PostLast;

@@ -1,0 +1,281 @@
+// The round of the world map, by touch: a node, its fight, the results, and the map again.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "audio/audio_manager.h"
+#include "audio/sound_manager.h"
+#include "battle/enemy.h"
+#include "battle/hero.h"
+#include "core/events.h"
+#include "data/db.h"
+#include "engine/controls.h"
+#include "engine/prefs.h"
+#include "engine/takeover.h"
+#include "journey.h"
+#include "level/dialogue_state.h"
+#include "level/level.h"
+#include "level/level_up_popup.h"
+#include "progress/inventory.h"
+
+namespace lantern {
+namespace {
+
+class MapGame : public Game {
+ public:
+  // On the title, with so many stages won. The other front end stands at its eighth level.
+  explicit MapGame(int stages, PrefValues prefs = {journey::kMighty}) : Game(Save(prefs)) {
+    Inventory::UnlockLevel(stages);
+    Restart();
+    Ads("reward");
+  }
+
+  bool On(const char* screen) const { return State()["screen"] == screen; }
+
+  void PlayUntil(const std::function<bool()>& done) {
+    journey::PlayUntil(*this, [&] {
+      while (DialogueState::State() != eTIRQState::Inactive) {
+        if (HasControl("ContinueButton")) Tap("ContinueButton");
+        Step();
+      }
+      return done();
+    });
+  }
+
+  void AwaitMove() {
+    PlayUntil([this] { return journey::IsPlayersTurn(*this); });
+  }
+
+  void Enter(int node) {
+    Tap("Level_" + std::to_string(node));
+    Tap("ToBattleButton");
+    AwaitMove();
+  }
+
+  void Win() {
+    PlayUntil([this] { return On("LevelWin"); });
+    WaitForControl("ContinueButton");
+  }
+
+  // Against an enemy who will not fall first.
+  void Lose() {
+    PlayUntil([this] {
+      if (journey::IsPlayersTurn(*this)) {
+        WVKLevel::currentlyTargetedEnemy()->SetCurrentHealth(100'000);
+        WVKCharacterHero::SetCurrentHeroHealth(1);
+      }
+      return On("LevelLose");
+    });
+    WaitForControl("ContinueButton");
+  }
+
+  // From the experience screen, letting both counts run.
+  void GoOnToTheReward() {
+    Wait(4);
+    Tap("ContinueButton");
+    WaitForControl("BonusRewardButton");
+  }
+
+  void AwaitMap() {
+    WaitFor("scene", "_1_WorldMap");
+    WaitForControl("BackButton");
+  }
+
+ private:
+  static GameSetup Save(PrefValues prefs) {
+    prefs["CURRENT_LEVEL"] = 7;
+    GameSetup setup = journey::Save(prefs);
+    setup.start = "map";
+    return setup;
+  }
+};
+
+TEST(MapLoop, ANewPlayerWinsTheFirstLevelAndGoesOnToTheSecond) {
+  MapGame game(0);
+  const int coins = Inventory::Coins();
+  game.Tap("StartButton");
+  game.AwaitMove();
+  for (const char* other_game : {"SettingButton", "PlayButton", "MakeBonusTileButton"}) {
+    EXPECT_FALSE(game.HasControl(other_game)) << other_game;
+  }
+
+  int tiles = 0;
+  int experience = 0;
+  for (const auto& wave : WVKLevel::State().enemies) experience += 500 * wave[0]->level_index;
+  const auto hub = WVKEvents::Instance();
+  hub->onTileCleared.Add(hub.get(), [&tiles](const auto&) { ++tiles; });
+  game.Win();
+  EXPECT_TRUE(game.Shows(std::to_string(experience)));
+  game.GoOnToTheReward();
+  EXPECT_TRUE(game.Shows("Best Score " + std::to_string(100 * tiles)));
+  EXPECT_THAT(game.Sounds(), testing::IsSupersetOf({"Audio/Music/fight", "Audio/Music/victory",
+                                                    "Audio/Scene/star_2"}));
+  game.Tap("ContinueButton");
+  game.AwaitMap();
+
+  game.Restart();
+  EXPECT_EQ(Inventory::XP(), experience);
+  EXPECT_EQ(Inventory::Coins(), coins + 10 * tiles);
+  EXPECT_EQ(Inventory::LevelStars(0), 3);
+  EXPECT_EQ(Inventory::StagesUnlocked(), 1);
+  EXPECT_EQ(Prefs::GetInt("CURRENT_LEVEL", 0), 7);
+  game.Tap("StartButton");
+  game.Enter(1);
+  EXPECT_EQ(game.State()["level"], 1);
+}
+
+TEST(MapLoop, EachLevelPaysItsOwnRewardOnceAndAVideoDoublesIt) {
+  MapGame game(3);
+  game.Tap("StartButton");
+  for (const int node : {1, 3}) {
+    // A few points short of the next level.
+    Inventory::XP.Set(static_cast<int>(DB::HERO_LEVELS()[Inventory::Level()].XP) - 10);
+    const int coins = Inventory::Coins();
+    game.Enter(node);
+    game.Win();
+    game.GoOnToTheReward();
+    const int reward = Inventory::LevelScore(node) / 10;
+    EXPECT_GT(reward, 0);
+
+    game.Ads("skip");
+    game.Tap("BonusRewardButton");
+    game.Wait(1);
+    EXPECT_EQ(Inventory::Coins(), coins + reward);
+    game.Ads("reward");
+    game.Tap("BonusRewardButton");
+    game.Wait(4);
+    EXPECT_TRUE(game.Shows("x " + std::to_string(2 * reward)));
+    EXPECT_FALSE(game.HasControl("BonusRewardButton"));
+
+    game.Tap("ContinueButton");
+    game.Tap("HealthButton");
+    game.AwaitMap();
+    EXPECT_EQ(Inventory::Coins(), coins + 2 * reward);
+    EXPECT_EQ(Inventory::LevelHP(), Inventory::Level() - 1);
+    EXPECT_EQ(Inventory::StagesUnlocked(), node == 1 ? 3 : 4);
+  }
+}
+
+TEST(MapLoop, AWinSurvivesARestartOnAnyOfItsScreens) {
+  for (int screens = 0; screens < 4; ++screens) {
+    SCOPED_TRACE(screens);
+    MapGame game(2);
+    Inventory::XP.Set(1990);
+    const int coins = Inventory::Coins();
+    game.Tap("StartButton");
+    game.Enter(2);
+    game.Win();
+    const int experience = Inventory::XP();
+    if (screens >= 1) game.GoOnToTheReward();
+    if (screens >= 2) game.Tap("ContinueButton");
+    if (screens >= 3) game.Tap("AttackButton");
+
+    game.Restart();
+    game.Ads("reward");
+    EXPECT_EQ(Inventory::StagesUnlocked(), 3);
+    EXPECT_EQ(Inventory::LevelStars(2), 3);
+    EXPECT_EQ(Inventory::LevelWonCount(2), 1);
+    EXPECT_EQ(Inventory::XP(), experience);
+    if (screens >= 1) {
+      EXPECT_EQ(Inventory::Coins(), coins + Inventory::LevelScore(2) / 10);
+    }
+
+    // Whatever was not counted or spent is, after the next win.
+    game.Tap("StartButton");
+    game.Enter(3);
+    game.Win();
+    game.GoOnToTheReward();
+    EXPECT_GE(Inventory::Level(), 2);
+    EXPECT_EQ(Inventory::LevelAtt() + PopupLevelup::points_available(), Inventory::Level() - 1);
+  }
+}
+
+TEST(MapLoop, QuittingUnderTheAdvertisementAfterAWinKeepsTheWin) {
+  MapGame game(1);
+  game.Tap("StartButton");
+  game.Enter(1);
+  game.Ads("manual");
+  game.Wait(40);
+  game.PlayUntil([&] { return game.On("LevelWin"); });
+  ASSERT_TRUE(Takeover::InForce());
+  game.Restart();
+  EXPECT_EQ(Inventory::StagesUnlocked(), 2);
+  EXPECT_GE(Inventory::LevelStars(1), 1);
+}
+
+TEST(MapLoop, AVideoRevivesOnceAndThenThereIsOnlyTheWayBack) {
+  MapGame game(2, {});
+  game.Tap("StartButton");
+  game.Enter(2);
+  game.Lose();
+  for (const char* no_reward : {"skip", "fail"}) {
+    game.Ads(no_reward);
+    game.Tap("RevialButton");
+    game.Wait(1);
+    EXPECT_TRUE(game.On("LevelLose")) << no_reward;
+  }
+
+  game.Ads("reward");
+  game.Tap("RevialButton");
+  game.AwaitMove();
+  EXPECT_EQ(game.State()["hero"]["health"], 100);
+  game.WaitForControl("PauseButton");
+  game.Wait(1);
+
+  game.Lose();
+  EXPECT_FALSE(game.HasControl("RevialButton"));
+  game.Tap("ContinueButton");
+  game.AwaitMap();
+  EXPECT_EQ(Inventory::StagesUnlocked(), 2);
+  EXPECT_EQ(Inventory::XP(), 0);
+
+  game.Enter(2);
+  game.Lose();
+  game.WaitForControl("RevialButton");
+}
+
+TEST(MapLoop, ThePauseWindowHoldsTheFightAndLeadsBackToTheMap) {
+  MapGame game(2);
+  Inventory::SFXVolume.Set(0.25f);
+  game.Tap("StartButton");
+  game.Enter(2);
+  EXPECT_EQ(WVKAudioManager::GetVolume(eWVKAudioChannels::Ambient), Inventory::BGVolume());
+  EXPECT_EQ(SoundManager::GlobalMusicVolume(), 0);
+  EXPECT_EQ(SoundManager::GlobalSoundsVolume(), 0.25f);
+
+  game.Tap("PauseButton");
+  game.WaitFor("time_scale", 0);
+  game.Tap("ContinueButton");
+  game.WaitFor("time_scale", 1);
+
+  // Two hours away open the pause window, and none of the other front end's screens.
+  game.Pause();
+  game.Resume(7200);
+  game.Tap("QuitButton");
+  game.AwaitMap();
+  EXPECT_EQ(Inventory::StagesUnlocked(), 2);
+  game.Enter(1);
+  game.Win();
+}
+
+TEST(MapLoop, TheLastNodeLeadsToTheClosingScreenWithOrWithoutALevelUp) {
+  for (const int hero_level : {1, 205}) {
+    MapGame game(124, {{"CURRENT_LEVEL_ATK", 1'000'000}});
+    Inventory::Level.Set(hero_level);
+    game.Tap("StartButton");
+    game.WaitForControl("BackButton");
+    FindComponent<ScrollView>()->SetNormalizedPosition(1);
+    game.Enter(124);
+    game.Win();
+    game.GoOnToTheReward();
+    game.Tap("ContinueButton");
+    if (hero_level == 1) game.Tap("AttackButton");
+    game.WaitFor("scene", "_6_PostLast");
+    game.Tap("ContinueButton");
+    game.Tap("StartButton");
+    game.Enter(124);
+  }
+}
+
+}  // namespace
+}  // namespace lantern
