@@ -60,9 +60,12 @@ TEST_F(Tables, EnemiesGrowWithTheirLevel) {
     int health;
     int damage;
   } cases[] = {
-      {"MAFIA_1", 45, 5},          {"MAFIA_3", 54, 7},      {"LOKI_1", 61, 7},
-      {"LOKI_10", 282, 20},        {"GANGSTER_2_9", 48, 6},  // The second piece is the level,
-                                                             // whatever follows.
+      {"MAFIA_1", 45, 5},
+      {"MAFIA_3", 54, 7},
+      {"LOKI_1", 61, 7},
+      {"LOKI_10", 282, 20},
+      {"GANGSTER_2_9", 48, 6},  // The second piece is the level,
+                                // whatever follows.
       {"IT_100000", kMost, kMost},
   };
   for (const auto& [entry, health, damage] : cases) {

@@ -4,11 +4,11 @@
 #include "battle/hero.h"
 #include "core/game_manager.h"
 #include "data/heroes.h"
+#include "engine/image.h"
 #include "engine/input.h"
 #include "engine/prefs.h"
 #include "engine/time.h"
 #include "frontend/ui_manager.h"
-#include "engine/image.h"
 #include "journey.h"
 #include "level/game_ui.h"
 #include "level/level.h"
@@ -102,8 +102,8 @@ TEST(WaveDots, TheBossIconStandsForTheLastWaveOfEveryFifthLevel) {
     Game game(Save({{"CURRENT_LEVEL", number - 1}}));
     game.Tap("PlayButton");
     const Handle<UIGameUI> ui = UIGameUI::Current();
-    const auto dots =
-        std::ranges::count_if(ui->stageObjs, [](const auto& dot) { return dot->object().active(); });
+    const auto dots = std::ranges::count_if(ui->stageObjs,
+                                            [](const auto& dot) { return dot->object().active(); });
     EXPECT_EQ(ui->bossIcon->active(), number == 5);
     EXPECT_EQ(dots + ui->bossIcon->active(), WVKLevel::CurrentLevelInfo().EnemyWaveCount());
   }
