@@ -79,6 +79,7 @@ void BuildExperience(Object& root) {
   Object& content = KitSized(root);
   if (UIUtilities::CheckIphoneX()) content.scale /= VictoryScreen::kTallScreenScale;
 
+  Box(content, "Confetti", Centre(0, 100)).Add<ParticleSystem>("victory_confetti");
   Object& window = Fill(content, "Window");
   Rays(window, 1700, Centre(0, kPanelY + 60));
   Object& panel = Parchment(window, {900, 860}, Centre(0, kPanelY));
@@ -93,8 +94,6 @@ void BuildExperience(Object& root) {
   Button& onwards = TranslatedButton(MainButton, panel, "ContinueButton", "button_ok", Bottom(145));
   OnTap(onwards, "CONT", [&screen] { screen.OnContinueClicked(); });
   screen.continue_button = onwards.object();
-
-  Box(content, "Confetti", Centre(0, 100)).Add<ParticleSystem>("victory_confetti");
 }
 
 const TemplateEntry kTemplate("Screens/Experience", BuildExperience);

@@ -126,6 +126,7 @@ void BuildLevelUp(Object& root) {
   content.Add<CanvasGroup>();
   Backdrop(content, "Backdrops/loading");
   Fireflies(content);
+  Box(content, "Confetti", Centre(0, 300)).Add<ParticleSystem>("victory_confetti");
   BuildStage(content, popup);
 
   Object& panel = Parchment(content, {900, 790}, Centre(0, -400));
@@ -133,7 +134,6 @@ void BuildLevelUp(Object& root) {
   TranslatedInk(panel, "level_up_choose_upgrade", 48, Top(122)).color = kCaptionInk;
   BuildStats(panel, popup);
 
-  Box(content, "Confetti", Centre(0, 300)).Add<ParticleSystem>("victory_confetti");
   popup.fadeout = FadeCover(content);
   PlayEffect("Audio/Scene/level_up");
 }
