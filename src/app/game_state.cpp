@@ -17,7 +17,9 @@
 #include "engine/time.h"
 #include "engine/world.h"
 #include "frontend/ui_manager.h"
+#include "level/level_names.h"
 #include "level/tutorial_manager.h"
+#include "progress/inventory.h"
 #include "progress/player_data_prefs.h"
 
 namespace lantern {
@@ -33,16 +35,19 @@ void DescribeScreen(Json& state) {
 void DescribeProgress(Json& state) {
   state["level"] = PlayerDataPrefs::CURRENT_LEVEL();
   state["gold"] = PlayerDataPrefs::CURRENT_GOLD();
+  const bool on_map = ActiveScene() == SceneName(eWVKLevelNames::_1_WorldMap);
+  state["unlocked"] = on_map ? Json(Inventory::StagesUnlocked()) : Json();
 }
 
 void DescribeBattle(Json& state) {
-  for (const char* field : {"wave", "battle", "hero", "enemy"}) state[field] = nullptr;
+  for (const char* field : {"wave", "over", "battle", "hero", "enemy"}) state[field] = nullptr;
   const auto battle = WVKGAMESTATE::Instance();
   if (!battle) return;
   state["battle"] = NameOf(battle->CurrentState());
   // Until the battle has started, the waves are still the last level's.
   if (!battle->started()) return;
   state["wave"] = WVKLevel::State().currentWave;
+  state["over"] = WVKLevel::State().isGameOver;
   state["hero"] = {{"health", WVKCharacterHero::currentHeroHealth()},
                    {"max", WVKCharacterHero::HeroHP()}};
   if (const auto enemy = WVKLevel::currentlyTargetedEnemy()) {

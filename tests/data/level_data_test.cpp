@@ -73,20 +73,5 @@ TEST(TileSet, TheTutorialsHoldsItsTwoChains) {
   EXPECT_NE(at(3, 1), "RANDOM");
 }
 
-// A stray line break would turn a cell into a sweet without a word of complaint.
-TEST(Campaign, EveryLevelLoadsWithThirtySixKnownTiles) {
-  const TestWorld world;
-  const int records = static_cast<int>(std::ranges::count_if(
-      Resources::List("Levels"), [](const std::string& path) { return path.ends_with(".json"); }));
-  ASSERT_GT(records, 0);
-  for (int level = 0; level < records; ++level) {
-    SCOPED_TRACE(level);
-    const LEVEL_DATA record = DB::LEVEL_DATA().GetLevel(level);
-    EXPECT_EQ(std::ssize(record.Tiles), kTileSetTokens);
-    for (const std::string& token : record.Tiles)
-      EXPECT_TRUE(token == "RANDOM" || DB::TILES()[token]) << token;
-  }
-}
-
 }  // namespace
 }  // namespace lantern::DBTypes

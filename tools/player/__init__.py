@@ -1,0 +1,1 @@
+"""Plays the game from outside, through the drive protocol (docs/driving.md)."""
