@@ -27,6 +27,8 @@ class LiveSheet {
   // Returns at once. A reload that fails keeps the old rows, logs why and does not call back.
   void Reload(Callback onCallLoaded = {});
   Routine iCaroutineLoad(Handle<Object> go, std::string url, Callback onCallLoaded);
+  // Takes the rows of a reply, or keeps the old ones and logs why.
+  bool Accept(std::string_view reply);
 
   float timeout_seconds = 10;
 
@@ -39,7 +41,6 @@ class LiveSheet {
 
  private:
   std::string FeedAddress() const;
-  bool Accept(std::string_view reply);
   void ReportFailure(std::string_view reason) const;
 
   std::string label_;

@@ -55,7 +55,8 @@ class SceneWalker {
     bool masks = false;
     for (const auto& component : object.components_) {
       if (!component->enabled()) continue;
-      const std::type_info& type = typeid(*component.get());
+      const Component& each = *component;
+      const std::type_info& type = typeid(each);
       if (type == typeid(Billboard)) FaceCamera(to_world);
       if (type == typeid(RectMask)) masks = true;
       if (type == typeid(SortingGroup)) group = static_cast<const SortingGroup*>(component.get());

@@ -1,0 +1,20 @@
+loaded({"feed": {"updated": {"$t": "2014-11-11T12:16:05.123Z"}, "entry": [
+  {"title": {"$t": "A1"}, "content": {"$t": "name"}},
+  {"title": {"$t": "B1"}, "content": {"$t": "age"}},
+  {"title": {"$t": "C1"}, "content": {"$t": "threshold"}},
+  {"title": {"$t": "D1"}, "content": {"$t": "pos"}},
+  {"title": {"$t": "E1"}, "content": {"$t": "dimension"}},
+  {"title": {"$t": "F1"}, "content": {"$t": "type"}},
+  {"title": {"$t": "G1"}, "content": {"$t": "do like"}},
+  {"title": {"$t": "H1"}, "content": {"$t": "color"}},
+  {"title": {"$t": "I1"}, "content": {"$t": "numbers"}},
+  {"title": {"$t": "J1"}, "content": {"$t": "// note"}},
+  {"title": {"$t": "A2"}, "content": {"$t": "Mabel"}},
+  {"title": {"$t": "B2"}, "content": {"$t": "3"}},
+  {"title": {"$t": "C2"}, "content": {"$t": "0.5"}},
+  {"title": {"$t": "D2"}, "content": {"$t": "1,2"}},
+  {"title": {"$t": "E2"}, "content": {"$t": "1,2,3"}},
+  {"title": {"$t": "F2"}, "content": {"$t": "wood"}},
+  {"title": {"$t": "G2"}, "content": {"$t": "true"}},
+  {"title": {"$t": "I2"}, "content": {"$t": "1, 2.5"}}
+]}});
