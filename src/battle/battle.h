@@ -91,6 +91,9 @@ class WVKGAMESTATEBASE : public Component {
   // and for moving on to the next level, the second for the lose screen.
   Callback answer_victory;
   Callback answer_defeat;
+  // A front end with a story sets this. While it answers true the battle rests in SHOW_DIALOGUE,
+  // and the story enters that state again when it has had its say.
+  std::function<bool()> wait_for_dialogue;
   // Raised just before a state's entry action.
   Event<GameState> onStateEntered;
 

@@ -137,6 +137,7 @@ void WVKGAMESTATE::OnSetState_CHECK_POWERUP_TUTORIAL() {
 }
 
 void WVKGAMESTATE::OnSetState_SHOW_DIALOGUE() {
+  if (wait_for_dialogue && wait_for_dialogue()) return;
   const auto tutorial = TutorialManager::GetInstance();
   const int step = TutorialManager::tutorialStep();
   if (tutorial->CheckHasTutorial() && step < std::ssize(kTutorialChains)) {

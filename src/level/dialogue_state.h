@@ -7,7 +7,7 @@ namespace lantern {
 
 enum class eTIRQState { Inactive, Active };
 
-// The part of the dialogue engine that the rest of the game looks at.
+// The part of the dialogue engine, TIRQ, that the rest of the game looks at.
 struct DialogueState {
   static eTIRQState& State() { return RunState<eTIRQState>(); }
 };

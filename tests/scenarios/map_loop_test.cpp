@@ -13,7 +13,6 @@
 #include "engine/prefs.h"
 #include "engine/takeover.h"
 #include "journey.h"
-#include "level/dialogue_state.h"
 #include "level/level.h"
 #include "level/level_up_popup.h"
 #include "progress/inventory.h"
@@ -34,10 +33,7 @@ class MapGame : public Game {
 
   void PlayUntil(const std::function<bool()>& done) {
     journey::PlayUntil(*this, [&] {
-      while (DialogueState::State() != eTIRQState::Inactive) {
-        if (HasControl("ContinueButton")) Tap("ContinueButton");
-        Step();
-      }
+      HearOut();
       return done();
     });
   }

@@ -11,6 +11,7 @@
 #include "engine/input.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "level/dialogue_state.h"
 
 namespace lantern {
 namespace {
@@ -136,6 +137,20 @@ Vec2 Game::CentreOf(Cell cell) const {
 void Game::Key(const std::string& name) {
   Command("key " + name);
   Step();
+}
+
+void Game::HearOut(const std::vector<int>& answers) {
+  const double deadline = Time::RealNow() + kPatienceSeconds;
+  auto answer = answers.begin();
+  while (DialogueState::State() == eTIRQState::Active) {
+    if (Time::RealNow() >= deadline) GiveUp("the conversation never ended");
+    if (HasControl("Answer0")) {
+      Tap("Answer" + std::to_string(answer == answers.end() ? 0 : *answer++));
+    } else {
+      Tap("ContinueButton");
+    }
+    Wait(0.2f);
+  }
 }
 
 void Game::GiveUp(const std::string& what) const {

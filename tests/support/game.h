@@ -70,6 +70,9 @@ class Game : public TestWorld {
   void Drag(const std::vector<Cell>& cells);
   Vec2 CentreOf(Cell cell) const;
   void Key(const std::string& name);
+  // Taps through the conversation that is running, if one is. Choices get these answers, counted
+  // from 0, and after them the first.
+  void HearOut(const std::vector<int>& answers = {});
 
   // "reward", "skip", "fail", "none" or "manual"; "confirm", "cancel" or "manual".
   void Ads(const std::string& mode) { Command("ads " + mode); }

@@ -2,6 +2,7 @@
 
 #include "engine/animator.h"
 #include "frontend/tavern_screen.h"
+#include "scenes/dialogue/conversations.h"
 #include "scenes/fighters/rig.h"
 #include "scenes/kit/motion.h"
 #include "scenes/map/furniture.h"
@@ -20,13 +21,14 @@ TavernScreen& BuildTavern(Object& parent) {
       Picture(room, "characters/barkeep", Centre(170, kCounterTop).Sized(462, 506)).object();
   tavern.barkeep->pivot.y = 0;
   tavern.barkeep->Add<Pulse>(0.012f, 3);
-  tavern.knight = ShowFighter(room, ChosenHeroLook(), {-190, -760}, 1.25f).animator->object();
+  tavern.knight = ShowFighter(room, ChosenHeroLook(), {-310, -850}, 1.25f).animator->object();
 
   Text& sign = Localised(Heading(root, "", Top(130).Sized(800, 140)));
   tavern.onEntered.Add(
       &sign, [&sign](int number) { sign.text = Copy("tavern_" + std::to_string(number + 1)); });
   OnTap(RoundButton(root, "CloseButton", "icons/close", TopRight(76, 110)), "GENERICBACK",
         [&tavern] { tavern.Leave(); });
+  BuildTavernConversation(tavern);
   RiseFromDark(root);
   return tavern;
 }

@@ -12,6 +12,7 @@
 #include "level/level_loader.h"
 #include "level/pause_button.h"
 #include "progress/inventory.h"
+#include "scenes/dialogue/conversations.h"
 #include "scenes/kit/translated.h"
 #include "scenes/map/economy.h"
 #include "scenes/results/earnings.h"
@@ -108,6 +109,7 @@ void JoinFightToMap(WVKGAMESTATE& battle, UIManager& screens, const FightParts& 
   BuildFightPowerups(*screens.gameUI, battle);
   screens.object().Add<MapSound>();
   battle.object().Add<Scorekeeper>();
+  BuildLevelConversation(battle);
   StartShortly(screens, fight);
 
   // There is no limit on moves, and so no bonus for those left.
