@@ -38,6 +38,8 @@ target_link_libraries(audio_tests PRIVATE PkgConfig::Device)
 target_link_libraries(platform_tests PRIVATE PkgConfig::Device)
 add_dependencies(app_tests copper-lantern)
 
-# Short rounds of the two players in tools/, who know the game only from outside.
+# Short rounds of the players in tools/, who know the game only from outside.
 add_test(NAME bot COMMAND ${PROJECT_SOURCE_DIR}/tools/bot --game $<TARGET_FILE:copper-lantern>
   --seeds 1 --levels 20)
+add_test(NAME saboteur COMMAND ${PROJECT_SOURCE_DIR}/tools/saboteur
+  --game $<TARGET_FILE:copper-lantern> --kills 20 --jobs 2)

@@ -45,7 +45,9 @@ class SystemFonts final : public Fonts {
 
   std::vector<bool> LineBreaks(std::u32string_view text) override {
     if (text.empty()) return {};
-    const std::vector<utf32_t> codes(text.begin(), text.end());
+    std::vector<utf32_t> codes(text.begin(), text.end());
+    // The library takes U+FFFF for the end of the text, and aborts when more follows.
+    std::ranges::replace(codes, utf32_t{0xFFFF}, utf32_t{0xFFFD});
     std::vector<char> verdicts(codes.size());
     set_linebreaks_utf32(codes.data(), codes.size(), nullptr, verdicts.data());
     std::vector<bool> breaks(codes.size(), true);

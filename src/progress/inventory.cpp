@@ -20,6 +20,15 @@ struct Document {
 
 bool HasContent(const QZT::CML& document) { return document.Count() > 1; }
 
+// A damaged text may read otherwise once it has been written: a tag in the middle of a line gets a
+// line of its own. Left until the next start, that would hide what was saved in between.
+void Settle(QZT::CML& document) {
+  for (std::string text; text != document.ToString();) {
+    text = document.ToString();
+    document.ParseFile(text);
+  }
+}
+
 }  // namespace
 
 CMLGameKeys& inventory() {
@@ -34,7 +43,7 @@ void LoadInventory(bool force) {
   document.loaded = true;
   document.keys.Initialize();
   document.keys.Load(inventory_filename);
-  if (HasContent(document.keys)) return;
+  if (HasContent(document.keys)) return Settle(document.keys);
 
   KeepUnreadable(inventory_filename);
   GenerateDefaultFile();

@@ -70,6 +70,14 @@ TEST_F(SaveDocument, AnUnreadableOneIsKeptAside) {
   EXPECT_EQ(Prefs::GetString("inventory_db.unreadable"), "Coins 9000");
 }
 
+TEST_F(SaveDocument, ALostLineBreakDoesNotUndoLaterSaves) {
+  Prefs::SetString("inventory_db", "<CML Header>\n<Stock><Won><Coins>\n<Coins>value=5");
+  Coins.Set(10'000);
+  SaveInventory();
+  world_.Restart();
+  EXPECT_EQ(Coins(), 10'000);
+}
+
 TEST_F(SaveDocument, OneThatLacksNodesStillWorks) {
   Prefs::SetString("inventory_db", "<CML Header>\n<Stats>Level=-4;LvHP=-1");
   EXPECT_EQ(Level(), 1);

@@ -17,9 +17,10 @@ MOST_TURNS = 500
 PLAYERS_TURN = ("Game", "IDLE", "ACCEPT_INPUT")
 WAYS_ON = ["MercyButton", "ToBattleButton", "ContinueButton", "PlayButton", "StartButton",
            "CancelButton", "CloseButton"]
-# These cost a video, or only lead away from the fight.
+# These cost a video or a powerup, or only lead away from the fight.
 SHUNNED = {"SettingButton", "PauseButton", "restoreHPButton", "x2DamageButton",
-           "MakeBonusTileButton", "FatalityButton", "BonusRewardButton", "RevialButton"}
+           "MakeBonusTileButton", "FatalityButton", "BonusRewardButton", "RevialButton",
+           "StoreButton", "UsePowerupButton"}
 
 
 class Bot:
@@ -48,13 +49,13 @@ class Bot:
                 turns, last_move = turns + 1, self.game.frames
         raise Fault(f"a dead end after {turns} turns")
 
-    def reach(self, name):
+    def reach(self, name, or_in_sight=False):
         """Goes on until that control is within reach, and returns the view."""
         deadline = self.game.frames + PATIENCE
         while self.game.frames < deadline:
             self.game.step(FRAMES_PER_LOOK)
             state, view = self.game.state(), self.game.view()
-            if name in view.reachable:
+            if name in view.reachable or or_in_sight and any(each["name"] == name for each in view.controls):
                 return view
             self._go_on(state, view)
         raise Fault(f"a dead end on the way to {name}")

@@ -72,8 +72,9 @@ class View:
         x, y, width, height = control["rect"]
         for text in self.texts:
             text_x, text_y = centre(text["rect"])
-            if text["text"].isdigit() and 0 <= text_x - x <= width and 0 <= text_y - y <= height:
-                return int(text["text"])
+            digits = text["text"].replace(",", "")
+            if digits.isdigit() and 0 <= text_x - x <= width and 0 <= text_y - y <= height:
+                return int(digits)
         raise Fault(f"{control['name']} shows no number")
 
 
@@ -107,8 +108,12 @@ class Game:
         self._kill()
         self._start()
 
-    def _kill(self):
+    def pull_the_plug(self):
+        """Safe on any thread. The next question then raises Ended."""
         self._process.kill()
+
+    def _kill(self):
+        self.pull_the_plug()
         self._process.communicate()
 
     def quit(self):
@@ -135,7 +140,7 @@ class Game:
             raise Ended(self._process.wait()) from None
         for each in commands:
             line = self._answers.readline()
-            if not line:
+            if not line.endswith("\n"):
                 raise Ended(self._process.wait())
             answer = json.loads(line)
             if not answer["ok"]:
