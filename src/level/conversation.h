@@ -24,6 +24,7 @@ class Conversation final : public TIRQ {
 
   void HandleInput() override;
   void OnMessage(const Message& command) override;
+  void OnApplicationQuit() override { BreakOff(); }
 
   // Set by whoever types the line out.
   bool typing = false;

@@ -78,6 +78,19 @@ TEST(Conversations, TheSingleSceneGameHasNone) {
   EXPECT_FALSE(SomebodySpeaks(game));
 }
 
+TEST(Conversations, ATavernLeftInMidSentenceStartsAfresh) {
+  Game game({.start = "map"});
+  OpenMap(game, 5);
+  for (int visit = 0; visit < 2; ++visit) {
+    game.Tap("Tavern_0");
+    game.Wait(2);
+    EXPECT_TRUE(game.Shows("Is the kitchen open?"));
+    game.Tap("CloseButton");
+    game.WaitForControl("Level_5");
+    EXPECT_FALSE(Talking());
+  }
+}
+
 TEST(Conversations, ATavernPaysItsPrizeOnceEvenIfThePlayerQuitsOnIt) {
   Game game({.start = "map"});
   const auto enter = [&game] {
@@ -87,7 +100,8 @@ TEST(Conversations, ATavernPaysItsPrizeOnceEvenIfThePlayerQuitsOnIt) {
   };
   enter();
   // A drink, what's in it, down the hatch.
-  while (!game.Shows("+ 2 Health")) {
+  for (int line = 0; !game.Shows("+ 2 Health"); ++line) {
+    ASSERT_LT(line, 12);
     game.Tap(game.HasControl("Answer0") ? "Answer0" : "ContinueButton");
     game.Wait(2);
   }

@@ -27,9 +27,9 @@ constexpr float kLettersPerBlip = 4;
 constexpr float kTopRowHeight = 190;
 
 constexpr int kMostAnswers = 3;
-constexpr Vec2 kAnswerSize{560, 144};
+constexpr Vec2 kAnswerSize{560, 156};
 constexpr Vec2 kFirstAnswer{230, -400};
-constexpr float kAnswerStep = 164;
+constexpr float kAnswerStep = 174;
 
 struct SpeakerNames : TextTable {
   SpeakerNames() : TextTable("Speakers") {}
@@ -89,7 +89,7 @@ void SpeechBubble::BuildAnswers() {
         Centre(kFirstAnswer.x, kFirstAnswer.y - kAnswerStep * static_cast<float>(i));
     Button& button = QuietButton(*parts_, "Answer" + std::to_string(i), "...",
                                  place.Sized(kAnswerSize.x, kAnswerSize.y));
-    InPlayersLanguage(LabelOf(button)).look.size = 40;
+    InPlayersLanguage(LabelOf(button)).look.size = 38;
     button.object().Add<PopIn>(0.06f * static_cast<float>(i));
     button.onClick.Add(this, [this, i] {
       WVKAudioLoader::Instance()->Play("GENERICSELECT", 0);
