@@ -90,6 +90,11 @@ void HPowerup::OnDisable() {
   UnregisterBackButton();
 }
 
+// A level can end under the open screen, and the next one's board must still take presses.
+void HPowerup::OnDestroy() {
+  if (_instance() == this) shop_open() = false;
+}
+
 void HPowerup::MakeCards() {
   if (UsesTallLayout()) Adjust(*powerup_item_parent, 1, 40);
   for (int place = 0; place < kCardsToAPage; ++place) {
@@ -103,7 +108,9 @@ void HPowerup::SetFocus() {
   if (object().active()) PreviousFocus = std::exchange(BackButtonScanner::current_focus(), Focus);
 }
 
-void HPowerup::ShowStock() { _instance()->showStock(); }
+void HPowerup::ShowStock() {
+  if (_instance()) _instance()->showStock();
+}
 
 void HPowerup::showStock() {
   object().SetActive(true);

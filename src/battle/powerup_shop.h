@@ -74,6 +74,7 @@ class HPowerup final : public Component, public IBackButton, public PowerupShopS
   void OnEnable() override;
   void Start() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
   Handle<Object> scene_root;
   Handle<Object> topBackground;

@@ -90,7 +90,7 @@ void UIFastFadeToScene::SwapScreens() {
     } else {
       LoadScene(SceneName(_2_LoadScene));
     }
-    HPowerup::_instance()->object().SetActive(false);
+    if (const auto shop = HPowerup::_instance()) shop->object().SetActive(false);
   }
 }
 

@@ -79,9 +79,9 @@ void WVKMysterboxSelect::Start() {
   giftReady = false;
 }
 
-// The animator forgets its parameter while the map is hidden.
+// While the map was hidden the animator forgot its parameter, and the language may have changed.
 void WVKMysterboxSelect::OnEnable() {
-  if (started()) mystery_box->SetBool("Selected", sunburst_object->active_self());
+  if (started() && sunburst_object->active_self()) EnableMysteryGift();
 }
 
 void WVKMysterboxSelect::Update() {

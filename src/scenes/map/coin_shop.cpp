@@ -10,6 +10,7 @@
 #include "battle/powerup_shop.h"
 #include "data/db.h"
 #include "engine/scene.h"
+#include "engine/time.h"
 #include "frontend/panel_slide.h"
 #include "progress/currency_display.h"
 #include "scenes/kit/motion.h"
@@ -24,6 +25,22 @@ constexpr float kRowPitch = 250;
 constexpr float kTallScale = 0.8f;
 // The pack with the most coins for the money.
 constexpr int kBestValue = 1;
+
+// A fight's modal background is faint, so there the shop darkens the screen itself while it is in.
+class Gloom final : public Image {
+ public:
+  explicit Gloom(UIPanelSlide& slide) : Image(Palette::kNight.WithAlpha(0)), slide_(slide) {}
+
+ private:
+  void Animate() override {
+    using enum UIPanelSlide::eSlideState;
+    const auto state = slide_->CurrentState();
+    const bool in = state == Slidein || state == Arrive || state == Stay;
+    color.a = MoveTowards(color.a, in ? 0.68f : 0, 3 * Time::Delta());
+  }
+
+  Handle<UIPanelSlide> slide_;
+};
 
 Object& BuildRosette(Object& row) {
   Object& rosette = Picture(row, "ui/badge", TopLeft(22, 22).Sized(92, 92)).object();
@@ -42,7 +59,7 @@ WVKIAPDATA BuildPack(Object& panel, WVKIAP& shop, int index) {
       .Add<Bob>(4, 2.4f, place / 4);
 
   WVKIAPDATA view;
-  view.label_text = Localised(Ink(row, pack.copy(), 40, Centre(-22, 46).Sized(320, 90)));
+  view.label_text = Localised(Ink(row, pack.copy(), 40, Centre(-22, 50).Sized(320, 90)));
   Picture(row, "icons/coin", Centre(-152, -38).Sized(60, 60));
   view.reward_text = Ink(row, std::to_string(pack.reward), 58, Centre(16, -38).Sized(256, 80));
   view.reward_text->color = Color::Hex(0xb4561c);
@@ -96,7 +113,8 @@ void BuildCoinShop(Object& root) {
   root.Stretch();
   auto& shop = root.Add<WVKIAP>();
   Object& content = FullSizeWithin(root, HPowerup::PlayingGame() ? 1 : kTallScale);
-  Fill(content, "Shield", -500).Add<TouchBlocker>();
+  Object& shield = Fill(content, "Shield");
+  shield.Add<TouchBlocker>();
 
   Object& panel = Parchment(content, kPanelSize, Centre(0, -2000));
   shop.header = Localised(Heading(panel, "", Top(0).Sized(680, 140)));
@@ -115,6 +133,7 @@ void BuildCoinShop(Object& root) {
   slide.pre_pos = slide.post_pos = {0, -2200, 0};
   slide.slide_speed = 2.8f;
   shop.slider = slide;
+  if (HPowerup::PlayingGame()) shield.Add<Gloom>(slide);
 }
 
 const TemplateEntry kTemplate("Prefabs/WVKIAP", BuildCoinShop);

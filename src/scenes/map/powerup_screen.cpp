@@ -48,8 +48,8 @@ void BuildCard(Object& root) {
   card.powerups_icons = root.Add<UIPowerupIcons>();
   Object& row = Inset(FullSize(root), Centre().Sized(890, 192));
   card.powerup_icon = Picture(row, "powerups/FREEZE", Left(100).Sized(156, 156));
-  card.powerup_name = Localised(Ink(row, "", 46, Centre(-42, 40).Sized(420, 70)));
-  card.description = Localised(Ink(row, "", 34, Centre(-42, -32).Sized(420, 92)));
+  card.powerup_name = Localised(Ink(row, "", 46, Centre(-42, 40).Sized(400, 70)));
+  card.description = Localised(Ink(row, "", 31, Centre(-42, -32).Sized(410, 92)));
   card.description->color = Color::Hex(0x8a4a24);
   Button& equip = GoldButton(row, "EquipButton", "0", Right(143).Sized(256, 120));
   equip.onClick.Add(&card, &SSPowerupSelect::Equip);

@@ -44,9 +44,10 @@ void BuildStockedLook(Object& root, GPBottomScroll& slot) {
   use.object().SetActive(false);
   Object& face = FaceOf(use);
   slot.icon = Picture(face, "powerups/FREEZE", Left(50, 5).Sized(92, 92));
-  slot.powerup_name = Localised(Label(face, "", 28, Centre(44, 6).Sized(140, 80)));
-  Object& badge = Picture(face, "ui/badge", BottomLeft(84, 22).Sized(50, 50)).object();
-  slot.counter_text_ = Label(badge, "", 30, Centre().Sized(46, 44));
+  slot.powerup_name = Localised(Label(face, "", 28, Centre(45, 6).Sized(132, 80)));
+  slot.powerup_name->look.shrink_to = 0.5f;
+  Object& badge = Picture(face, "ui/badge", TopLeft(16, 14).Sized(52, 52)).object();
+  slot.counter_text_ = Label(badge, "", 30, Centre().Sized(38, 44));
   slot.counter_text_->look.shrink_to = 0.4f;
 }
 
