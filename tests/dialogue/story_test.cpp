@@ -154,12 +154,11 @@ TEST_P(EveryLanguage, LinesNamesAndAnswersFitTheBubble) {
   TestWorld world;
   Inventory::Language.Set(GetParam());
   DTranslation::SetLanguage();
-  if (Story::Line(100)->Text().empty()) GTEST_SKIP() << "the story has not been translated";
 
   SpeechBubble& bubble = SpeechBubble::Build(NewCanvas("Canvas"));
   bubble.seat_of = [](const std::string&) { return Seat{}; };
   for (const auto& line : DB::DIALOGUE()) {
-    if (line.Text().empty()) continue;
+    if (line.Column(TableLanguage::en).empty()) continue;
     bubble.Show(line);
     bubble.conversation->onHurry();
 
