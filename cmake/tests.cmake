@@ -40,6 +40,8 @@ add_dependencies(app_tests copper-lantern)
 
 # Short rounds of the players in tools/, who know the game only from outside.
 add_test(NAME bot COMMAND ${PROJECT_SOURCE_DIR}/tools/bot --game $<TARGET_FILE:copper-lantern>
-  --seeds 1 --levels 20)
+  --seeds 1 --levels 20 --chart campaign.svg)
+add_test(NAME monkey COMMAND ${PROJECT_SOURCE_DIR}/tools/monkey --game $<TARGET_FILE:copper-lantern>
+  --sessions 8 --frames 10000)
 add_test(NAME saboteur COMMAND ${PROJECT_SOURCE_DIR}/tools/saboteur
   --game $<TARGET_FILE:copper-lantern> --kills 20 --jobs 2)

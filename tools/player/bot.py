@@ -88,15 +88,16 @@ class Bot:
     def _go_on(self, state, view):
         """Deals with whatever stands between the player and the board."""
         before, self._places = self._places, {name: each["rect"] for name, each in view.reachable.items()}
-        node = f"Level_{min(state['unlocked'] or 0, LAST_LEVEL)}"
-        for name in WAYS_ON + [node]:
+        nodes = [int(name.removeprefix("Level_")) for name in view.reachable if name.startswith("Level_")]
+        goal = min(state["unlocked"] or 0, LAST_LEVEL)
+        for name in WAYS_ON + [f"Level_{goal}" if nodes else "BackButton"]:
             if name not in view.reachable:
                 continue
             if name in before and _rests(before[name], self._places[name]):
                 self.tap(view.reachable[name], view)
             return True
-        if nodes := [int(name[6:]) for name in view.reachable if name.startswith("Level_")]:
-            self._scroll_map(up_the_road=max(nodes) < state["unlocked"])
+        if nodes:
+            self._scroll_map(up_the_road=max(nodes) < goal)
             return True
         if self.game.frames - self._lost_since > HESITATION:
             self._guess(view)
@@ -110,9 +111,7 @@ class Bot:
     def _guess(self, view):
         """A pointer leaves one control within reach, and a choice of answers a few."""
         others = [each for each in view.controls if each["reachable"] and each["name"] not in SHUNNED]
-        if "BackButton" in view.reachable:
-            self.tap(view.reachable["BackButton"], view)
-        elif others:
+        if others:
             self._guesses += 1
             self.tap(others[self._guesses % len(others)], view)
 

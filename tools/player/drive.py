@@ -2,6 +2,7 @@
 
 import json
 import os
+import select
 import sqlite3
 import subprocess
 import tempfile
@@ -11,7 +12,8 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[2]
 FRAME_RATE = 60
 BOARD_SIDE = 6
-LOG_LINES_SHOWN = 60
+LOG_LINES_SHOWN = 30
+HANG_SECONDS = 300
 
 
 class Fault(Exception):
@@ -98,11 +100,10 @@ class Game:
         self._log.close()
 
     def _start(self):
-        self._unsent = []
+        self._unsent, self._unread = [], b""
         self._process = subprocess.Popen(
             self._command, env=self._environment, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
             stderr=self._log, bufsize=0)
-        self._answers = open(self._process.stdout.fileno(), encoding="utf-8", closefd=False)
 
     def restart(self):
         self._kill()
@@ -114,7 +115,9 @@ class Game:
 
     def _kill(self):
         self.pull_the_plug()
-        self._process.communicate()
+        self._process.wait()
+        self._process.stdin.close()
+        self._process.stdout.close()
 
     def quit(self):
         self.ask("quit")
@@ -139,15 +142,23 @@ class Game:
         except BrokenPipeError:
             raise Ended(self._process.wait()) from None
         for each in commands:
-            line = self._answers.readline()
-            if not line.endswith("\n"):
-                raise Ended(self._process.wait())
-            answer = json.loads(line)
+            answer = self._answer_to(each)
             if not answer["ok"]:
                 raise Fault(f"{each}: {answer['error']}")
             if each.startswith("step "):
                 self.frames += int(each.split()[1])
         return answer
+
+    def _answer_to(self, command):
+        while b"\n" not in self._unread:
+            if not select.select([self._process.stdout], [], [], HANG_SECONDS)[0]:
+                self._kill()
+                raise Fault(f"the game hangs in {command}")
+            if not (more := self._process.stdout.read(1 << 16)):
+                raise Ended(self._process.wait())
+            self._unread += more
+        line, self._unread = self._unread.split(b"\n", 1)
+        return json.loads(line)
 
     def state(self):
         """Every look at the game is also a check of what must always hold."""

@@ -19,7 +19,7 @@ LANGUAGES = ["en_US", "es_ES", "zh_CN", "zh_TW", "ja_JP", "ko_KR", "fr_FR", "de_
              "pt_PT", "ru_RU", "th_TH"]
 POWERUPS = ["FIREBALLSTORM", "LIGHTSHIELD", "ICEDAMMULTIPLY", "POISONMULTIPLY", "BLIZZARD"]
 # A burst is at most so many antics, before the bot has to finish a level.
-LONGEST_BURST = 400
+LONGEST_BURST = 250
 
 
 class Monkey:
