@@ -69,6 +69,8 @@ void UIManager::ChangScreen(GameScreen type) {
   if (currentScreen == GameScreen::Setting && lastScreen == GameScreen::Game) ResumeFight();
   // A pointer left over from the old screen would block the new one.
   if (hand && hand->active_self()) ShowBlockUI(false, false);
+  // A tutorial step can begin under the settings, and its block would cover their way back.
+  if (showingBlock) topBoardBlock->SetActive(type != GameScreen::Setting);
 
   for (const auto& [screen, panel] : uis) {
     if (screen != type) {

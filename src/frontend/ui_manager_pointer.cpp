@@ -29,7 +29,7 @@ Vec2 RestingPlace(const Object& control) {
 
 void UIManager::ShowBlockUI(bool show, bool boardBlock, Object* pointer, float offset) {
   showingBlock = show;
-  topBoardBlock->SetActive(show && boardBlock);
+  topBoardBlock->SetActive(show && boardBlock && currentScreen != GameScreen::Setting);
   const bool cut = show && !boardBlock;
   for (const auto& part : {topBlock, bottomBlock, leftBlock, rightBlock, hand}) {
     part->SetActive(cut);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/sight.h"
+#include "engine/canvas.h"
 #include "engine/prefs.h"
+#include "engine/scene.h"
 #include "journey.h"
 
 namespace lantern::journey {
@@ -68,6 +70,18 @@ TEST(FirstSession, LeadsFromTheTutorialToABoughtSkinAndIsAllThereTheNextTime) {
   game.Restart(3600);
   game.Tap("ContinueButton");
   EXPECT_EQ(Gold(game), gold + 70 + 35);
+}
+
+TEST(FirstSession, TheSettingsCanBeLeftWhenATutorialStepBeginsUnderThem) {
+  Game game;
+  game.WaitFor("battle", "RUN_TO_WAVE_END");
+  game.TapAt(WindowRect(*FindObject("SettingButton")).centre());
+  game.WaitFor("tutorial", Game::Json::parse("[[1,0],[2,0],[2,1],[2,2]]"));
+  ASSERT_EQ(game.State()["screen"], "Setting");
+  game.Tap("BackButton");
+  game.Wait(1);
+  EXPECT_EQ(WithinReach(), Names{});
+  PlayUntil(game, [&] { return game.State()["tutorial"].size() == 3; });
 }
 
 TEST(FirstSession, TheFirstLevelStartsOnceAndOnlyFromTheMenu) {

@@ -16,7 +16,7 @@ MOST_TURNS = 500
 
 PLAYERS_TURN = ("Game", "IDLE", "ACCEPT_INPUT")
 WAYS_ON = ["MercyButton", "ToBattleButton", "ContinueButton", "PlayButton", "StartButton",
-           "CancelButton", "CloseButton"]
+           "CancelButton", "CloseButton", "Answer0"]
 # These cost a video or a powerup, or only lead away from the fight.
 SHUNNED = {"SettingButton", "PauseButton", "restoreHPButton", "x2DamageButton",
            "MakeBonusTileButton", "FatalityButton", "BonusRewardButton", "RevialButton",
@@ -97,16 +97,17 @@ class Bot:
                 self.tap(view.reachable[name], view)
             return True
         if nodes:
-            self._scroll_map(up_the_road=max(nodes) < goal)
+            self._scroll_map(goal - sum(nodes) / len(nodes))
             return True
         if self.game.frames - self._lost_since > HESITATION:
             self._guess(view)
         return False
 
-    def _scroll_map(self, up_the_road):
+    def _scroll_map(self, nodes_up_the_road):
+        """The finger rests before it lifts, or the map would slide on."""
         height = self.game.size[1]
-        stroke = [(4, height * tenth / 10) for tenth in (3, 4, 5, 6, 7, 7, 7, 7)]
-        self.game.drag(stroke if up_the_road else [(x, height - y) for x, y in stroke])
+        reach = max(-0.4, min(0.4, nodes_up_the_road * 0.04)) * height
+        self.game.drag([(4, height / 2 + reach * min(step, 4) / 4) for step in range(16)])
 
     def _guess(self, view):
         """A pointer leaves one control within reach, and a choice of answers a few."""

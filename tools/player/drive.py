@@ -84,7 +84,7 @@ class Game:
     """Commands are only sent once an answer is needed, which saves most of the waiting for one."""
 
     def __init__(self, program, data, seed, start="game", size=(540, 960), language="en_US"):
-        self.data, self.size = data, size
+        self.data, self.front_end, self.size = data, start, size
         self.frames = 0
         self._command = [program, "--drive", "--data", data, "--seed", str(seed), "--start", start]
         self._command += ["--size", "{}x{}".format(*size)]

@@ -11,6 +11,7 @@ from collections import Counter
 
 from .bot import LAST_LEVEL, Bot
 from .drive import BOARD_SIDE, Ended, Fault, Game, cell_centre, read_prefs, write_prefs
+from .ledger import expect_readable, format_document, parse_document, read_ledger
 
 FRONT_ENDS = ["game", "map"]
 SEGMENTS = 4
@@ -31,7 +32,7 @@ class Monkey:
             self._tap_a_control: 30, self._play_soundly: 22, self._wait: 14, self._tap_anywhere: 8,
             self._scribble_on_the_board: 8, self._swipe: 4, self._press_a_key: 5,
             self._tap_two_controls: 5, self._change_the_services: 3, self._go_away: 2,
-            self._restart: 0.2}
+            self._interrupt: 10, self._restart: 0.2}
 
     def burst(self):
         antics, weights = zip(*self._antics.items())
@@ -80,6 +81,20 @@ class Monkey:
                 return
             self.game.step(self.dice.randint(5, 25))
 
+    def _interrupt(self):
+        """Strikes in the very frame in which something changes, when half of it has happened."""
+        self._play_soundly()
+        changes, before = self.dice.randint(1, 8), None
+        for _ in range(240):
+            state = self.game.state()
+            now = [state[field] for field in ("scene", "screen", "battle", "over")]
+            if before not in (None, now) and (changes := changes - 1) == 0:
+                break
+            before = now
+            self.game.step()
+        self.dice.choice([self._tap_a_control, self._tap_a_control, self._press_a_key,
+                          self._go_away, self._scribble_on_the_board])()
+
     def _wait(self):
         self.game.step(self.dice.choice([10, 30, 60, 120, 300]))
 
@@ -99,6 +114,7 @@ class Monkey:
 
     def _press_a_key(self):
         key = self.dice.choice(["escape", "escape", "escape", "return", "up", "down"])
+        # Whatever is still unsent goes first, so that only the key can be what ends the game.
         self.game.state()
         try:
             self.game.key(key)
@@ -124,6 +140,22 @@ class Monkey:
         self.game.restart()
 
 
+def _advance_the_map(document, dice, level):
+    nodes = parse_document(document)
+    nodes["Stats"]["Stages"] = level
+    nodes["Coins"]["value"] = dice.choice([0, 500, 50000])
+    for powerup in dice.sample(POWERUPS, dice.randint(0, len(POWERUPS))):
+        nodes["Powerups"][powerup] = 1
+        nodes["Stock"][powerup] = dice.choice([0, 1, 9])
+    return format_document(nodes)
+
+
+def _check_the_save(game):
+    expect_readable(game.data)
+    if game.front_end == "map" and min((ledger := read_ledger(game.data, "map")).values()) < 0:
+        raise Fault(f"the save owes something: {ledger}")
+
+
 def _advance_the_save(game, dice, segment):
     """Rewrites a new player's save, mostly into one from later in the game."""
     game.step(600)
@@ -135,12 +167,8 @@ def _advance_the_save(game, dice, segment):
         strength = dice.choice([1, 10, 35, 35, 90])
         prefs |= {"CURRENT_LEVEL": level, "CURRENT_GOLD": dice.choice([0, 100, 1050, 50000]),
                   "CURRENT_LEVEL_HP": strength, "CURRENT_LEVEL_ATK": strength}
-        fields = {"Stats": {"Stages": level},
-                  "Powerups": dict.fromkeys(dice.sample(POWERUPS, dice.randint(0, len(POWERUPS))), 1)}
-        for node, values in fields.items():
-            lines = "".join(f"\t[{name}]{value}\n" for name, value in values.items())
-            prefs["inventory_db"] = prefs["inventory_db"].replace(f"<{node}>\n", f"<{node}>\n{lines}")
-        prefs["inventory_db"] = prefs["inventory_db"].replace("[value]0", f"[value]{dice.choice([0, 500, 50000])}")
+        if game.front_end == "map":
+            prefs["inventory_db"] = _advance_the_map(prefs["inventory_db"], dice, level)
     write_prefs(game.data, prefs)
     game.restart()
 
@@ -157,6 +185,7 @@ def run_session(program, seed, frames):
             _advance_the_save(game, dice, segment)
             while game.frames < frames:
                 monkey.burst()
+                _check_the_save(game)
             game.quit()
         except Fault as fault:
             raise Fault(f"Seed {seed} ({start}, segment {segment}), frame {game.frames}: {fault}\n"
