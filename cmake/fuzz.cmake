@@ -8,7 +8,7 @@ endif()
 set(parser_names
   "core/(cml.*|composite_format|csv/.*|date_time|files|json_fields|strings|system_language|utils)"
   "data/.*"
-  "level/level_info"
+  "level/(dialogue_clauses|level_info)"
   "progress/(game_keys|inventory.*|items|player_record_json|unreadable)"
   "text/(dialogue_lines|interface_texts)")
 list(JOIN parser_names "|" parser_pattern)

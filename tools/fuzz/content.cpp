@@ -5,8 +5,10 @@
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/text_layout.h"
+#include "level/dialogue_clauses.h"
 #include "level/level_info.h"
 #include "parsers.h"
+#include "progress/game_keys.h"
 
 namespace lantern::fuzz {
 namespace {
@@ -48,6 +50,21 @@ void LevelRecord(std::string_view text) {
 void TileSet(std::string_view text) {
   ReplaceResource("TileSets/TileSetTutorial.txt", text);
   LoadFirstLevel();
+}
+
+// The first line is the clause, and the rest the keys that it works on.
+void DialogueClause(std::string_view text) {
+  const std::string_view clause = text.substr(0, text.find('\n'));
+  CMLGameKeys keys;
+  keys.ParseFile(text.substr(clause.size()));
+  FillPlaceholders(clause, keys);
+  Allowing<InvalidReqDefinitionException>([&] { FailedRequirement(1, clause, keys); });
+  Allowing<InvalidKeyDefinitionException>([&] {
+    ApplyKeyClause(1, clause, keys, [](const std::vector<std::string>& words) {
+      Expect(!words.empty(), "a command has a name");
+      CommandArguments(words);
+    });
+  });
 }
 
 void RichTextLayout(std::string_view text) {

@@ -28,6 +28,7 @@ constexpr Parser kParsers[] = {
     {"tile_set", TileSet},
     {"csv_records", CsvRecords},
     {"plain_csv", PlainCsv},
+    {"dialogue_clause", DialogueClause},
     {"rich_text", RichTextLayout},
     {"feed_reply", FeedReply},
     {"settings", SettingsFile},

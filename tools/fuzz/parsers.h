@@ -15,6 +15,7 @@ void SettingsFile(std::string_view text);
 
 void LevelRecord(std::string_view text);
 void TileSet(std::string_view text);
+void DialogueClause(std::string_view text);
 void RichTextLayout(std::string_view text);
 
 void CsvRecords(std::string_view text);
