@@ -55,7 +55,7 @@ class Bot:
         while self.game.frames < deadline:
             self.game.step(FRAMES_PER_LOOK)
             state, view = self.game.state(), self.game.view()
-            if name in view.reachable or or_in_sight and any(each["name"] == name for each in view.controls):
+            if name in ([each["name"] for each in view.controls] if or_in_sight else view.reachable):
                 return view
             self._go_on(state, view)
         raise Fault(f"a dead end on the way to {name}")

@@ -14,8 +14,10 @@ def parse_document(text):
 
 
 def format_document(nodes):
-    return "".join(f"<{name}>\n" + "".join(f"\t[{field}]{value}\n" for field, value in fields.items())
-                   for name, fields in nodes.items())
+    text = ""
+    for name, fields in nodes.items():
+        text += f"<{name}>\n" + "".join(f"\t[{field}]{value}\n" for field, value in fields.items())
+    return text
 
 
 def _single_scene(prefs):

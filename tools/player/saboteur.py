@@ -93,7 +93,7 @@ class Saboteur:
 
 
 def _make_a_veteran(game, dice):
-    """Past every lesson, strong enough to win at a stroke, and with anything or nothing to spend."""
+    """Past every lesson, strong enough to win at a stroke, and rich or poor."""
     game.quit()
     prefs = read_prefs(game.data)
     record = json.loads(prefs["dataCreatePlayerObscured"]) | {"testSegmentId": 1}
@@ -121,6 +121,6 @@ def wreck_a_save(program, seed, kills):
             for _ in range(kills - 1):
                 saboteur.kill(shopper)
         except Fault as fault:
-            raise Fault(f"Seed {seed} ({kind.front_end}), after {saboteur.kills.total()} kills: {fault}\n"
-                        f"{game.account()}") from None
+            raise Fault(f"Seed {seed} ({kind.front_end}), after {saboteur.kills.total()} kills: "
+                        f"{fault}\n{game.account()}") from None
         return saboteur.kills

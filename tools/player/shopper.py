@@ -30,6 +30,7 @@ class Shopper:
         self._seen_through = False
 
     def errands(self):
+        """Each is given the view of the home screen. One that is listed twice is run more often."""
         raise NotImplementedError
 
     def run_an_errand(self):
@@ -51,7 +52,7 @@ class Shopper:
         whole = self.deal and self._allowed(change)
         due = self.deal and self._seen_through
         if not whole and (change or due):
-            raise Fault(f"{self.deal or 'doing nothing'} changed the save by {change} from {self.books}")
+            raise Fault(f"{self.deal or 'idling'} changed the save by {change} from {self.books}")
         self.books, self.deal = ledger, None
         return bool(change)
 
@@ -62,8 +63,11 @@ class Shopper:
         self.game.step(45)
         return bot.reach(name)
 
+    def control(self, name):
+        return self.reach(name).reachable[name]
+
     def tap(self, name):
-        self.game.tap(self.reach(name).reachable[name])
+        self.game.tap(self.control(name))
 
     @contextmanager
     def dealing(self, deal, allowed):
@@ -89,7 +93,8 @@ class MenuShopper(Shopper):
     front_end, home = "game", "PlayButton"
 
     def errands(self):
-        return [self._upgrade, self._upgrade, self._buy_a_skin, self._remove_ads, self._win, self._go_away]
+        return [self._upgrade, self._upgrade, self._buy_a_skin, self._remove_ads, self._win,
+                self._go_away]
 
     def come_home(self):
         while self.game.state()["screen"] is None:
@@ -121,14 +126,15 @@ class MenuShopper(Shopper):
             return
         self.tap("NoAdsButton")
         self.tap("BuyNoAdsButton")
-        confirm = self.reach("ConfirmButton").reachable["ConfirmButton"]
+        confirm = self.control("ConfirmButton")
         self.pay("remove advertisements", confirm, exactly(no_ads_paid=1, no_ads=1), STORE_FRAMES)
 
     def _win(self, _):
         with self.dealing("fight", gains_in("gold", "level")):
             Bot(self.game).finish_level()
             view = self.reach("BonusRewardButton")
-        self._collect("level reward", view, "BonusRewardButton", GOLD_PER_LEVEL * self.books["level"])
+        gold = GOLD_PER_LEVEL * self.books["level"]
+        self._collect("level reward", view, "BonusRewardButton", gold)
 
     def _go_away(self, _):
         with self.dealing("absence", lambda change: set(change) <= {"earnings_wait"}):
@@ -157,7 +163,8 @@ class MapShopper(Shopper):
     front_end, home = "map", "PowerupsButton"
 
     def errands(self):
-        return [self._buy_coins, self._buy_coins, self._open_the_chest, self._trade_a_powerup, self._win]
+        return [self._buy_coins, self._buy_coins, self._open_the_chest, self._trade_a_powerup,
+                self._win]
 
     def wake(self):
         super().wake()
@@ -170,7 +177,8 @@ class MapShopper(Shopper):
         # The bot would take the shop's own close button for the way on.
         self.game.step(180)
         view = self.reach("ConfirmButton")
-        coins = next(int(text["text"].split()[0]) for text in view.texts if text["text"].endswith("0 coins"))
+        coins = next(int(text["text"].split()[0]) for text in view.texts
+                     if text["text"].endswith("0 coins"))
         self.pay("coin pack", view.reachable["ConfirmButton"], exactly(coins=coins), STORE_FRAMES)
 
     def _open_the_chest(self, _):
@@ -178,14 +186,14 @@ class MapShopper(Shopper):
         wait = max(self.books["chest_time"] - time.time() - self._time_ahead, 0) + DAY
         self._time_ahead += wait
         self.game.send(f"resume {wait:.0f}")
-        self.pay("chest", self.reach("ChestButton").reachable["ChestButton"], _one_gift)
+        self.pay("chest", self.control("ChestButton"), _one_gift)
 
     def _trade_a_powerup(self, _):
         self.tap("PowerupsButton")
         view = self.reach("EquipButton")
         price = view.number_on(view.reachable["EquipButton"])
-        if "RefundButton" in view.reachable and self.dice.random() < 0.5:
-            self.pay("powerup refund", view.reachable["RefundButton"], exactly(coins=price, stock=-1))
+        if (refund := view.reachable.get("RefundButton")) and self.dice.random() < 0.5:
+            self.pay("powerup refund", refund, exactly(coins=price, stock=-1))
         elif price <= self.books["coins"]:
             self.pay("powerup", view.reachable["EquipButton"], exactly(coins=-price, stock=1))
         self.tap("BackButton")
@@ -198,7 +206,7 @@ class MapShopper(Shopper):
             Bot(self.game).reach("BonusRewardButton", or_in_sight=True)
             self.game.step(900)
         reward = self.books["coins"] - coins
-        self.pay("map reward by video", self.reach("BonusRewardButton").reachable["BonusRewardButton"],
-                 exactly(coins=reward), VIDEO_FRAMES)
+        self.pay("map reward by video", self.control("BonusRewardButton"), exactly(coins=reward),
+                 VIDEO_FRAMES)
         with self.dealing("level up", gains_in("stats")):
             self.reach(self.home)
