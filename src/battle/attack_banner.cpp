@@ -1,5 +1,7 @@
 #include "battle/attack_banner.h"
 
+#include <utility>
+
 #include "audio/audio_manager.h"
 #include "battle/battle.h"
 #include "battle/rules.h"
@@ -12,6 +14,7 @@ namespace lantern {
 
 void WVKAttackTextDisplay::Awake() {
   WVKEvents& events = *WVKEvents::Instance();
+  events.onChainReactionStart.Add(this, [this] { praised_ = false; });
   events.onTilesHaveSettled.Add(this, &WVKAttackTextDisplay::CheckForTextToShow);
   events.onReshuffleBoard.Add(this, &WVKAttackTextDisplay::ShowReshuffleText);
   OnFinishedShowingText();
@@ -24,6 +27,8 @@ void WVKAttackTextDisplay::OnMessage(const Message& message) {
 void WVKAttackTextDisplay::Update() { object().SetAsLastSibling(); }
 
 void WVKAttackTextDisplay::CheckForTextToShow() {
+  // The board also settles after a blast, while the last chain's counts still stand.
+  if (std::exchange(praised_, true)) return;
   const int level = PraiseLevel(WVKGAMESTATE::Instance()->currentAttackCount, min_required_to_show);
   if (level >= 0) Show(*level_of_greatness_graphic.at(level), level_of_greatness_clip.at(level));
 }

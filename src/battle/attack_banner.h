@@ -31,6 +31,8 @@ class WVKAttackTextDisplay final : public Component {
  private:
   void Update() override;
   void Show(const Image& banner, const AudioClip& voice);
+
+  bool praised_ = false;
 };
 
 }  // namespace lantern

@@ -6,7 +6,6 @@
 #include "battle/hero.h"
 #include "board/board_state.h"
 #include "core/events.h"
-#include "core/utils.h"
 #include "data/db.h"
 #include "engine/time.h"
 #include "level/game_ui.h"
@@ -23,17 +22,6 @@ bool HeroLives() { return WVKCharacterHero::currentHeroHealth() > 0; }
 bool BoardIsAtRest() {
   const BOARD::BoardState state = BOARD::WVKBOARDSTATE::CurrentState();
   return state == BOARD::BoardState::ACCEPT_INPUT || state == BOARD::BoardState::IDLE;
-}
-
-void OfferAssists() {
-  const auto panel = UIGameUI::Current();
-  if (!panel) return;
-  const WVKLevel::Fields& level = WVKLevel::State();
-  panel->x2DamageObj->SetActive(level.x2DamageBonusLeftCount > 0);
-  panel->bonusTileObj->SetActive(level.toBonusTileLeftCount > 0);
-  panel->bonusTileAdsIcon->SetActive(level.toBonusTileLeftCount < Utils::MAKE_BONUSTILE_COUNT);
-  const int health = WVKCharacterHero::currentHeroHealth();
-  panel->restoreHPObj->SetActive(health > 0 && health < WVKCharacterHero::HeroHP() / 2.0);
 }
 
 }  // namespace
@@ -189,7 +177,7 @@ void WVKGAMESTATE::OnSetState_ENEMY_RETURNED_HOME() {
 void WVKGAMESTATE::OnSetState_TURN_ENDS() {
   waiting_to_attack = -1;
   WVKEvents::OnHeroAttackCompleted();
-  OfferAssists();
+  if (const auto panel = UIGameUI::Current()) panel->OfferAssists();
   WVKEvents::OnEnableTiles(true);
 
   if (LevelStatus() == LevelStatusTypes::SUCCESS) {

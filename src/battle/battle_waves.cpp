@@ -112,7 +112,10 @@ void WVKGAMESTATE::StartWalkingHeal() {
 }
 
 void WVKGAMESTATE::OnSetState_RUN_TO_WAVE_END() {
-  if (const auto panel = UIGameUI::Current()) panel->SetStageState(WVKLevel::State().currentWave);
+  if (const auto panel = UIGameUI::Current()) {
+    panel->SetStageState(WVKLevel::State().currentWave);
+    panel->OfferHealing();
+  }
   WVKEvents::OnRunToWaveComplete();
   rangeHealth = false;
   HPViewManager::Instance()->ShowView();

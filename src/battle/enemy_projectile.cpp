@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-#include "board/jewels_panel.h"
 #include "board/tile.h"
+#include "board/tile_groups.h"
 #include "core/events.h"
-#include "data/tiles.h"
 #include "engine/canvas.h"
 #include "engine/graphic.h"
 #include "engine/random.h"
@@ -20,14 +19,6 @@ constexpr float kGravity = 15;
 struct Flying {
   int projectile_count = 0;
 };
-
-std::vector<WVKTile*> OrdinaryTiles() {
-  std::vector<WVKTile*> tiles = WVKJewelsPanel::AllTiles();
-  std::erase_if(tiles, [](const WVKTile* tile) {
-    return !tile->tile_type || tile->tile_type->TileType != DBTypes::TILES::eTileType::NORMAL;
-  });
-  return tiles;
-}
 
 }  // namespace
 
@@ -49,13 +40,14 @@ void WVKEnemyProjectile::Start() {
   object().SetParent(&overlay);
   object().anchored_position += start_offset;
 
-  const std::vector<WVKTile*> tiles = OrdinaryTiles();
-  if (tiles.empty()) {
+  const std::vector<MPosition> cells = OrdinaryPositions();
+  if (cells.empty()) {
     SetEnabled(false);
     object().Destroy();
     return;
   }
-  target_tile = Random::Pick(tiles);
+  const MPosition cell = Random::Pick(cells);
+  target_tile = WVKJewelsPanel::GetTileAt(cell.col, cell.row);
   // The board's canvas has other units than the overlay.
   target_position = LocalPoint(overlay, WindowRect(target_tile->object()).centre());
   oldx = (object().anchored_position.x - target_position.x) / 100;

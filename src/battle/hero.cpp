@@ -121,7 +121,8 @@ void WVKCharacterHero::Subscribe() {
   events.onHeroMeleeAttack.Add(this, &WVKCharacterHero::OnHeroMeleeAttack);
   events.onDealDamageToEnemy.Add(this, &WVKCharacterHero::OnDealDamageToEnemy);
   events.onHeroReachesHome.Add(this, &WVKCharacterHero::OnHeroReachesHome);
-  events.onHeroTakeDamage.Add(this, &WVKCharacterHero::OnHeroHit);
+  events.onHeroTakeDamage.Add(
+      this, [this](int amount, int hitValue) { OnHeroTakeDamage(amount, hitValue); });
   events.onHeroDied.Add(this, &WVKCharacterHero::OnHeroDied);
   events.onRevive.Add(this, &WVKCharacterHero::Revive);
   char_base->onClipEnded.Add(this, &WVKCharacterHero::ProcessAnimationEnded);
@@ -187,7 +188,7 @@ void WVKCharacterHero::OnStopMoving() {
 
 void WVKCharacterHero::Shake() { characterCamera->Shake(-1, 0.1f, 0.05f); }
 
-void WVKCharacterHero::OnHeroHit(int amount, int hitValue) {
+void WVKCharacterHero::OnHeroTakeDamage(int amount, int hitValue) {
   OnHeroTakeDamage(amount, hitValue, true);
   Shake();
 }

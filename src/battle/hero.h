@@ -66,7 +66,7 @@ class WVKCharacterHero final : public Component {
   void OnStopMoving();
   void RunOffLeft();
   void OnRunToWaveCommense();
-  void OnHeroHit(int amount, int hitValue);
+  void OnHeroTakeDamage(int amount, int hitValue);
   void OnHeroDied();
   void Revive();
   void Shake();

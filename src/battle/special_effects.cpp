@@ -1,12 +1,12 @@
 #include "battle/special_effects.h"
 
 #include <algorithm>
-#include "battle/powerup_rules.h"
 
 #include "audio/audio_manager.h"
 #include "battle/battle.h"
 #include "battle/enemy.h"
 #include "battle/hero.h"
+#include "battle/powerup_rules.h"
 #include "battle/powerup_view.h"
 #include "data/db.h"
 #include "progress/inventory.h"

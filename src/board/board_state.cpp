@@ -72,26 +72,26 @@ int* WVKBOARDSTATE::AttackCountOf(const DBTypes::TILES* kind) {
 }
 
 WVKBOARDSTATE::WVKBOARDSTATE() {
-  State.AddState(BUILD_BOARD, [this] { BuildBoard(); });
+  State.AddState(BUILD_BOARD, [this] { OnSetState_BUILD_BOARD(); });
   State.AddState(IDLE, [] {});
-  State.AddState(ACCEPT_INPUT, [this] { OpenInput(); });
-  State.AddState(CALCULATE_DESTRUCTION, [this] { QueueChain(); });
+  State.AddState(ACCEPT_INPUT, [this] { OnSetState_ACCEPT_INPUT(); });
+  State.AddState(CALCULATE_DESTRUCTION, [this] { OnSetState_CALCULATE_DESTRUCTION(); });
   State.AddState(DO_DESTRUCTION, [] {});
-  State.AddState(MOVE_EMPTY_TILES_UP, [this] { MoveEmptyTilesUp(); });
-  State.AddState(CALCULATE_NEW_TILES, [this] { CalculateNewTiles(); });
+  State.AddState(MOVE_EMPTY_TILES_UP, [this] { OnSetState_MOVE_EMPTY_TILES_UP(); });
+  State.AddState(CALCULATE_NEW_TILES, [this] { OnSetState_CALCULATE_NEW_TILES(); });
   State.AddState(DROP_TILES, [] {});
-  State.AddState(SLIDE_TILES, [this] { SlideTiles(); });
-  State.AddState(TEST_DROP_TILES, [this] { TestDropTiles(); });
-  State.AddState(PRE_TILES_SETTLING, [this] { StartRoutine(PrepareToSettle()); });
-  State.AddState(TILES_SETTLED, [this] { Settle(); });
+  State.AddState(SLIDE_TILES, [this] { OnSetState_SLIDE_TILES(); });
+  State.AddState(TEST_DROP_TILES, [this] { OnSetState_TEST_DROP_TILES(); });
+  State.AddState(PRE_TILES_SETTLING, [this] { OnSetState_PRE_TILES_SETTLING(); });
+  State.AddState(TILES_SETTLED, [this] { OnSetState_TILES_SETTLED(); });
 
   for (int state = 0; state < static_cast<int>(Count); ++state) {
     StateTest.AddState(static_cast<BoardState>(state), [] {});
   }
-  StateTest.AddState(IDLE, [this] { WaitForBattle(); });
-  StateTest.AddState(ACCEPT_INPUT, [this] { WatchInput(); });
-  StateTest.AddState(DO_DESTRUCTION, [this] { DestroyDueTiles(); });
-  StateTest.AddState(DROP_TILES, [this] { DropTiles(); });
+  StateTest.AddState(IDLE, [this] { DoState_IDLE(); });
+  StateTest.AddState(ACCEPT_INPUT, [this] { DoState_ACCEPT_INPUT(); });
+  StateTest.AddState(DO_DESTRUCTION, [this] { DoState_DO_DESTRUCTION(); });
+  StateTest.AddState(DROP_TILES, [this] { DoState_DROP_TILES(); });
 }
 
 void WVKBOARDSTATE::Start() {
@@ -105,7 +105,7 @@ void WVKBOARDSTATE::Update() {
     touching = false;
     OnPointerUp();
   }
-  if (!Input::TouchActive()) DropChain();
+  if (!Input::TouchActive()) LetGo();
   StateTest.PerformAction();
 }
 
@@ -128,14 +128,14 @@ void WVKBOARDSTATE::OnReturnToGame() {
   WVKLevel::State().remainingMoves = std::numeric_limits<int>::max();
 }
 
-void WVKBOARDSTATE::BuildBoard() {
+void WVKBOARDSTATE::OnSetState_BUILD_BOARD() {
   selected_items.clear();
   InitializeBoard();
   leftMoveToMakeBomb = -1;
   SetState(IDLE);
 }
 
-void WVKBOARDSTATE::WaitForBattle() {
+void WVKBOARDSTATE::DoState_IDLE() {
   // A destruction is about to begin, and a later request would call it off.
   if (!wait_for_destroy.empty()) return;
   const auto battle = WVKGAMESTATE::Instance();
@@ -147,13 +147,13 @@ void WVKBOARDSTATE::WaitForBattle() {
   }
 }
 
-void WVKBOARDSTATE::OpenInput() {
+void WVKBOARDSTATE::OnSetState_ACCEPT_INPUT() {
   // An eager finger may have begun its chain while the board was still idle.
   is_dragging = is_dragging && !selected_items.empty();
   WVKEvents::OnEnableTiles(true);
 }
 
-void WVKBOARDSTATE::WatchInput() {
+void WVKBOARDSTATE::DoState_ACCEPT_INPUT() {
   if (DialogueRuns() || !WVKGAMESTATE::Instance()->IsIdle()) return SetState(IDLE);
 
   // Whatever left the board deaf, the player is never kept waiting for long.

@@ -111,10 +111,10 @@ class WVKBOARDSTATE final : public WVKJewelsPanel {
   // The battle's count for a kind; null for a kind that makes no attack.
   static int* AttackCountOf(const DBTypes::TILES* kind);
 
-  void BuildBoard();
-  void WaitForBattle();
-  void OpenInput();
-  void WatchInput();
+  void OnSetState_BUILD_BOARD();
+  void DoState_IDLE();
+  void OnSetState_ACCEPT_INPUT();
+  void DoState_ACCEPT_INPUT();
 
   bool MayPress(const WVKTile& tile) const;
   bool MayEnter(const WVKTile& tile) const;
@@ -126,23 +126,25 @@ class WVKBOARDSTATE final : public WVKJewelsPanel {
   void UndoChain();
   void AcceptChain();
   void DropChain();
+  void LetGo();
 
-  void QueueChain();
-  void DestroyDueTiles();
+  void OnSetState_CALCULATE_DESTRUCTION();
+  void DoState_DO_DESTRUCTION();
   void BlastTile(WVKTile& tile);
   void ClearChainTile(WVKTile& tile);
   void ReturnToPool(WVKTile& tile);
   void TurnIntoMultiplier(WVKTile& tile, int multiplier);
   void EndMove();
 
-  void MoveEmptyTilesUp();
-  void CalculateNewTiles();
-  void DropTiles();
+  void OnSetState_MOVE_EMPTY_TILES_UP();
+  void OnSetState_CALCULATE_NEW_TILES();
+  void DoState_DROP_TILES();
   void Accelerate();
-  void SlideTiles();
-  void TestDropTiles();
+  void OnSetState_SLIDE_TILES();
+  void OnSetState_TEST_DROP_TILES();
+  void OnSetState_PRE_TILES_SETTLING() { StartRoutine(PrepareToSettle()); }
   Routine PrepareToSettle();
-  void Settle();
+  void OnSetState_TILES_SETTLED();
 
   QZT::qztStateMachine<BoardState> State;
   QZT::qztStateMachineLeech<BoardState> StateTest{State};

@@ -85,7 +85,9 @@ Routine WVKBOARDSTATE::Bomb(MPosition gridPos, Callback finish) {
 }
 
 void WVKBOARDSTATE::MakeBombTile() {
-  WVKTile* tile = DrawOrdinaryTile([](const WVKTile& each) { return !BetweenObstacles(each); });
+  // A bomb never moves, so one made of a falling tile would hang in the air.
+  WVKTile* tile = DrawOrdinaryTile(
+      [](const WVKTile& each) { return each.isSettled() && !BetweenObstacles(each); });
   if (!tile) return;
   bombList.push_back({.row = tile->grid_index_row, .col = tile->grid_index_col});
   Transform(*tile, WVKLevel::getBombTile());

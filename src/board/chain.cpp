@@ -48,14 +48,6 @@ bool TutorialAllows(const WVKTile& tile, std::size_t place_in_chain) {
          (place_in_chain < required.size() && required[place_in_chain] == tile.object().name);
 }
 
-void HideAssistButtons() {
-  const auto ui = UIGameUI::Current();
-  if (!ui) return;
-  for (const auto& offer : {ui->restoreHPObj, ui->bonusTileObj, ui->x2DamageObj}) {
-    offer->SetActive(false);
-  }
-}
-
 }  // namespace
 
 void WVKBOARDSTATE::OnPointerDown(WVKTile& currentTile) {
@@ -189,7 +181,7 @@ void WVKBOARDSTATE::UndoChain() {
 void WVKBOARDSTATE::AcceptChain() {
   if (!comboSelected().empty()) SoundManager::PlaySound(SoundName::VaultKey);
   TutorialManager::GetInstance()->HideTutorial();
-  HideAssistButtons();
+  if (const auto panel = UIGameUI::Current()) panel->HideAssists();
   SetState(BoardState::CALCULATE_DESTRUCTION);
   WVKEvents::OnChainReactionStart();
 }
@@ -197,6 +189,13 @@ void WVKBOARDSTATE::AcceptChain() {
 void WVKBOARDSTATE::DropChain() {
   for (const auto& tile : selected_items) tile->Unselect();
   selected_items.clear();
+}
+
+void WVKBOARDSTATE::LetGo() {
+  touching = false;
+  // Still dragging means that the release went unheeded: too early, or under an advertisement.
+  if (std::exchange(is_dragging, false) && WaitsForPlayer()) UndoChain();
+  DropChain();
 }
 
 }  // namespace lantern::BOARD

@@ -33,7 +33,7 @@ void HitRocksAround(const WVKTile& tile) {
 
 }  // namespace
 
-void WVKBOARDSTATE::QueueChain() {
+void WVKBOARDSTATE::OnSetState_CALCULATE_DESTRUCTION() {
   is_dragging = false;
   wait_for_destroy.clear();
   biteID = BiteClass(selected_items);
@@ -58,7 +58,7 @@ int WVKBOARDSTATE::AddTilesToDestructionQueue(WVKTile* tile, int increment, floa
   return increment + 1;
 }
 
-void WVKBOARDSTATE::DestroyDueTiles() {
+void WVKBOARDSTATE::DoState_DO_DESTRUCTION() {
   if (wait_for_destroy.empty()) {
     if (contact_top_section) EndMove();
     return SetState(BoardState::MOVE_EMPTY_TILES_UP);

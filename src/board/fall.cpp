@@ -76,14 +76,14 @@ bool AnyTileMoves(Moves moves) {
 
 }  // namespace
 
-void WVKBOARDSTATE::MoveEmptyTilesUp() {
+void WVKBOARDSTATE::OnSetState_MOVE_EMPTY_TILES_UP() {
   doneApplyingGravity = false;
   int passes = 0;
   while (passes < cols && RaiseGaps()) ++passes;
   SetState(passes > 0 ? CALCULATE_NEW_TILES : DROP_TILES);
 }
 
-void WVKBOARDSTATE::CalculateNewTiles() {
+void WVKBOARDSTATE::OnSetState_CALCULATE_NEW_TILES() {
   for (int col = 0; col < cols; ++col) {
     const int gaps = GapsAtTop(col);
     for (int row = 0; row < gaps; ++row) {
@@ -102,7 +102,7 @@ void WVKBOARDSTATE::CalculateNewTiles() {
   SetState(DROP_TILES);
 }
 
-void WVKBOARDSTATE::DropTiles() {
+void WVKBOARDSTATE::DoState_DROP_TILES() {
   doneApplyingGravity = !AnyTileMoves([](WVKTile& tile) { return !tile.ApplyGravity(); });
   if (!doneApplyingGravity) return Accelerate();
 
@@ -125,7 +125,7 @@ void WVKBOARDSTATE::Accelerate() {
   }
 }
 
-void WVKBOARDSTATE::SlideTiles() {
+void WVKBOARDSTATE::OnSetState_SLIDE_TILES() {
   const bool slid = AnyTileMoves([](WVKTile& tile) {
     return tile.isOrdinary() &&
            tile.checkForDiagonalFall(tile.grid_index_col, tile.grid_index_row, true);
@@ -133,7 +133,7 @@ void WVKBOARDSTATE::SlideTiles() {
   SetState(slid || AGapCanClose() ? MOVE_EMPTY_TILES_UP : TEST_DROP_TILES);
 }
 
-void WVKBOARDSTATE::TestDropTiles() {
+void WVKBOARDSTATE::OnSetState_TEST_DROP_TILES() {
   const bool fall_again = tile_drop_mode_counter <= kMostPlainRefills && AGapCanClose();
   SetState(fall_again ? MOVE_EMPTY_TILES_UP : PRE_TILES_SETTLING);
 }
@@ -150,7 +150,7 @@ Routine WVKBOARDSTATE::PrepareToSettle() {
   }
 }
 
-void WVKBOARDSTATE::Settle() {
+void WVKBOARDSTATE::OnSetState_TILES_SETTLED() {
   WVKEvents::OnTilesHaveSettled();
   speedForEachStack.fill(DB::GAMEDATA()[0].InitialSpeed);
   tile_drop_mode_counter = 0;

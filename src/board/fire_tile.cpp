@@ -54,7 +54,7 @@ void UIFireTile::DestroyTile() { object().Destroy(); }
 
 void UIFireTile::DealFireTileDamage() {
   if (const auto hero = WVKCharacterHero::Instance()) {
-    hero->char_base->OnTakeDamage(kExplosionDamage, 1, false);
+    hero->OnHeroTakeDamage(kExplosionDamage, 1, false);
   }
 }
 

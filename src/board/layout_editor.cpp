@@ -63,6 +63,7 @@ Manager::WVKTileEditorManager() {
   auto& kinds = DB::TILES();
   normal_tiles = {&kinds.CANDY(), &kinds.COCA(), &kinds.CHEESE(), &kinds.POTATOFIRING(),
                   &kinds.CAKE()};
+  solid_tiles = {&kinds.SOLID(), &kinds.SOFTROCK()};
 }
 
 void Manager::Start() {
@@ -98,7 +99,7 @@ void Manager::NextSnack(WVKTileEditor& tile) const {
 void Manager::NextObstacle(WVKTileEditor& tile) const {
   const bool harder = tile.isObstacle() && tile.infectionLevel < kHardestRock;
   tile.infectionLevel = harder ? tile.infectionLevel + 1 : 0;
-  tile.tile_type = harder ? &DB::TILES().SOFTROCK() : &DB::TILES().SOLID();
+  tile.tile_type = harder ? solid_tiles.back() : solid_tiles.front();
 }
 
 void Manager::DestroyGrid() {

@@ -109,6 +109,7 @@ class WVKTileEditorManager final : public Component {
   void LoadCell(int col, int row, std::string_view token, std::string_view parameter);
 
   std::vector<const DBTypes::TILES*> normal_tiles;
+  std::vector<const DBTypes::TILES*> solid_tiles;
 };
 
 }  // namespace lantern

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "audio/audio_manager.h"
+#include "core/utils.h"
 #include "engine/object.h"
 #include "level/game_ui.h"
 #include "level/level.h"
@@ -38,7 +39,7 @@ void AnimSP::OnMessage(const Message& message) {
 void AnimSP::ShowGameUIElement(int /*unused*/) {
   if (PlayerDataPrefs::CURRENT_LEVEL() <= 0) return;
   WVKLevel::State().x2DamageBonusLeftCount = 1;
-  WVKLevel::State().toBonusTileLeftCount = UIGameUI::kBonusTilesPerLevel;
+  WVKLevel::State().toBonusTileLeftCount = Utils::MAKE_BONUSTILE_COUNT;
   const Handle<UIGameUI> ui = UIGameUI::Current();
   ui->x2DamageObj->SetActive(true);
   ui->bonusTileObj->SetActive(true);

@@ -6,6 +6,7 @@
 #include "board/board_state.h"
 #include "core/button_listeners.h"
 #include "core/saturate.h"
+#include "core/utils.h"
 #include "engine/controls.h"
 #include "engine/image.h"
 #include "engine/text.h"
@@ -27,8 +28,8 @@ Handle<UIGameUI> UIGameUI::Current() {
 }
 
 void UIGameUI::OnStartGame() {
-  WVKLevel::State().toBonusTileLeftCount = kBonusTilesPerLevel;
-  for (const auto& assist : {restoreHPObj, x2DamageObj, bonusTileObj}) assist->SetActive(false);
+  WVKLevel::State().toBonusTileLeftCount = Utils::MAKE_BONUSTILE_COUNT;
+  HideAssists();
 
   const WVKLevelData& record = WVKLevel::CurrentLevelInfo();
   const int number = SaturatingAdd(record.ID, 1);
@@ -57,6 +58,23 @@ void UIGameUI::SetStageState(int currentWave) {
   }
 }
 
+void UIGameUI::OfferAssists() {
+  const WVKLevel::Fields& level = WVKLevel::State();
+  x2DamageObj->SetActive(level.x2DamageBonusLeftCount > 0);
+  bonusTileObj->SetActive(level.toBonusTileLeftCount > 0);
+  bonusTileAdsIcon->SetActive(level.toBonusTileLeftCount < Utils::MAKE_BONUSTILE_COUNT);
+  OfferHealing();
+}
+
+void UIGameUI::OfferHealing() {
+  const int health = WVKCharacterHero::currentHeroHealth();
+  restoreHPObj->SetActive(health > 0 && health < WVKCharacterHero::HeroHP() / 2.0);
+}
+
+void UIGameUI::HideAssists() {
+  for (const auto& assist : {restoreHPObj, x2DamageObj, bonusTileObj}) assist->SetActive(false);
+}
+
 void UIGameUI::OnRestoreHP() {
   OfferVideo(*this, "restore_hp", "restoreHPButton", [this] {
     WVKCharacterHero::SetCurrentHeroHealth(WVKCharacterHero::HeroHP());
@@ -73,7 +91,7 @@ void UIGameUI::OnDoubleDamage() {
 }
 
 void UIGameUI::OnBonusTile() {
-  if (WVKLevel::State().toBonusTileLeftCount == kBonusTilesPerLevel) {
+  if (WVKLevel::State().toBonusTileLeftCount == Utils::MAKE_BONUSTILE_COUNT) {
     MakeBonusTile();
   } else {
     OfferVideo(*this, "make_bonus_tile", "MakeBonusTileButton", [this] { MakeBonusTile(); });

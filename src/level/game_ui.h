@@ -15,8 +15,6 @@ struct Sprite;
 
 class UIGameUI final : public Component {
  public:
-  static constexpr int kBonusTilesPerLevel = 3;
-
   // The one on the screen manager's game panel, shown or not; empty when the scene has none.
   static Handle<UIGameUI> Current();
 
@@ -24,6 +22,12 @@ class UIGameUI final : public Component {
   // On a boss level the boss icon stands for the last wave.
   void SetLevelState(int level, int totalWave);
   void SetStageState(int currentWave);
+
+  // Shows the assists that have uses left, and the healing.
+  void OfferAssists();
+  // Shows the healing while the hero is below half his health.
+  void OfferHealing();
+  void HideAssists();
 
   void OnRestoreHP();
   void OnDoubleDamage();

@@ -54,6 +54,13 @@ TEST_F(Bombs, ComeBackFiveTurnsAfterABlastButNeverBetweenObstacles) {
   EXPECT_EQ(TileAt({0, 0}).bombLeftToExplode->text, "3");
 }
 
+TEST_F(Bombs, AreNeverMadeOfATileThatIsStillFalling) {
+  Lay({"cc####", "######", "######", "######", "######", "######"});
+  TileAt({0, 0}).object().anchored_position.y = TileAt({1, 0}).object().anchored_position.y = 40;
+  Board().MakeBombTile();
+  EXPECT_TRUE(Board().bombList.empty());
+}
+
 TEST_F(Bombs, CountTheTurnsOfARealFight) {
   Lay({"cc", "", "", "", "", ".....B"});
   Play({{0, 0}, {1, 0}});

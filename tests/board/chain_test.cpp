@@ -2,6 +2,7 @@
 #include "core/events.h"
 #include "engine/animator.h"
 #include "engine/image.h"
+#include "engine/takeover.h"
 #include "level/level.h"
 
 namespace lantern {
@@ -79,6 +80,22 @@ TEST_F(Chains, OfOneTileAreUndoneWithoutSpendingAMove) {
   EXPECT_EQ(WVKLevel::RemainingMoves(), moves);
   EXPECT_THAT(Chain(), IsEmpty());
   for (const WVKTile* tile : WVKJewelsPanel::AllTiles()) EXPECT_EQ(tile->Alpha(), 1);
+}
+
+TEST_F(Chains, LetGoOfUnderAnAdvertisementAreUndone) {
+  Lay({"cc", "", "kk"});
+  Press({0, 0});
+  MoveThrough({{1, 0}});
+  game.Wait(0.2f);
+  Object& advertisement = Object::Create("Advertisement");
+  advertisement.Add<Takeover>();
+  Release();
+  advertisement.Destroy();
+  game.Wait(0.3f);
+
+  EXPECT_THAT(Chain(), IsEmpty());
+  Press({0, 2});
+  EXPECT_EQ(Chain(), (Cells{{0, 2}}));
 }
 
 TEST_F(Chains, TakeTheBoardThroughOneMove) {

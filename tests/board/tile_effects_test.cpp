@@ -1,3 +1,4 @@
+#include "battle/enemy.h"
 #include "board/fire_tile.h"
 #include "board/tile_decorations.h"
 #include "board/tile_overlays.h"
@@ -5,6 +6,7 @@
 #include "core/events.h"
 #include "engine/animator.h"
 #include "engine/sprite.h"
+#include "level/level.h"
 
 namespace lantern {
 namespace {
@@ -41,7 +43,7 @@ TEST_F(TileEffects, LeaveNothingBehind) {
   EXPECT_EQ(Board().flight_layer->child_count(), 0);
 }
 
-TEST_F(TileEffects, AFireFollowsItsTileThenExplodesInTwoStagesAndGoes) {
+TEST_F(TileEffects, AFireFollowsItsTileThenExplodesInTwoStagesAndHurtsTheHero) {
   const Handle<UIFireTile> fire = Instantiate("Prefabs/FireTile").Get<UIFireTile>();
   fire->parent_tile = TileAt({2, 3});
   fire->SetFlameLevel(2);
@@ -51,10 +53,37 @@ TEST_F(TileEffects, AFireFollowsItsTileThenExplodesInTwoStagesAndGoes) {
   fire->SetFlameLevel(0);
   EXPECT_TRUE(fire->explosion->active());
   EXPECT_FALSE(fire->explosionSecondBurst->active());
+  const int health = game.State()["hero"]["health"];
   game.Wait(0.15f);
+  EXPECT_EQ(game.State()["hero"]["health"], health - 15);
   EXPECT_TRUE(fire->explosionSecondBurst->active());
   game.Wait(0.9f);
   EXPECT_FALSE(fire);
+}
+
+TEST_F(TileEffects, ADamageTextNamesTheEnemyAndGoes) {
+  WVKCharacterEnemy& enemy = *WVKLevel::currentlyTargetedEnemy();
+  const std::string words = enemy.object().name + " - 12";
+  Board().showDamageText(enemy, 12);
+  game.Wait(0.5f);
+  EXPECT_TRUE(game.Shows(words));
+  game.Wait(1.5f);
+  EXPECT_FALSE(game.Shows(words));
+}
+
+TEST(TileHighlight, ChangesItsParentOnceTheTileHasSwollen) {
+  TestWorld game;
+  Object& tile = Object::Create("Tile");
+  auto& dispute = tile.Add<WVKTileWhiteTileDispute>();
+  dispute.highlight = tile.AddChild("Highlight");
+  dispute.target_parent = Object::Create("Layer");
+  dispute.OnMessage({.name = "OnTileScaled"});
+  tile.scale = Vec3(1.1f);
+  game.Step(3);
+  EXPECT_EQ(dispute.highlight->parent(), &tile);
+  tile.scale = Vec3(1.125f);
+  game.Step();
+  EXPECT_EQ(dispute.highlight->parent(), dispute.target_parent.get());
 }
 
 TEST(Debris, BouncesEverLowerAndComesToRest) {

@@ -68,9 +68,19 @@ TEST(FightProps, AProjectileHoldsTheBoardUntilItLands) {
   fight.WinTheRest();
 }
 
-TEST(FightProps, ABoostedElementDoesNotHoldTheFightUp) {
+TEST(FightProps, TilesOfTheElementThatTheHeroBoostsDropInMarked) {
   Fight fight;
-  WVKEvents::OnMultiplyPowerupEnabled(DBTypes::POWERUPS::eElement::CHEESE);
+  fight.GiveEnemyHealth(5000);
+  fight.Hero().object().AddChild("Boost").Add<WVKSpecialEffects>().powerup =
+      &DB::POWERUPS().ICEDAMMULTIPLY();
+  fight.Play(12);
+
+  int marked = 0;
+  for (const WVKTile* tile : WVKJewelsPanel::AllTiles()) {
+    EXPECT_EQ(tile->special_effect != nullptr, tile->Is(DB::TILES().COCA())) << tile->ToString();
+    if (tile->special_effect) ++marked;
+  }
+  EXPECT_GT(marked, 0);
   fight.WinTheRest();
 }
 

@@ -21,6 +21,7 @@ using testing::AnyOf;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
@@ -74,12 +75,13 @@ TEST(Fight, OneMoveIsAnAttackAndThenTheEnemysAnswer) {
   EXPECT_EQ(fight.Hero().object().scale, Vec3(1));
 }
 
-TEST(Fight, ABlastAtTheEndOfATurnSpendsAMoveButStartsNoAttack) {
+TEST(Fight, ABlastAtTheEndOfATurnSpendsAMoveButRepeatsNeitherAttackNorPraise) {
   Fight fight;
   fight.GiveEnemyHealth(kTough);
   const int moves = WVKLevel::RemainingMoves();
-  fight.Chain(2);
+  fight.Chain(4);
   fight.WaitFor("battle", "ENEMY_RUN_TO_TARGET");
+  EXPECT_THAT(fight.Sounds(), Contains(HasSubstr("praise")));
   BOARD::WVKBOARDSTATE& board = *BOARD::WVKBOARDSTATE::Instance();
   board.MakeBombTile();
   board.bombList.at(0).leftCountToExplode = 1;
@@ -87,6 +89,7 @@ TEST(Fight, ABlastAtTheEndOfATurnSpendsAMoveButStartsNoAttack) {
   fight.Wait(4);
 
   EXPECT_EQ(WVKLevel::RemainingMoves(), moves - 2);
+  EXPECT_THAT(fight.Sounds(), Not(Contains(HasSubstr("praise"))));
   EXPECT_THAT(fight.states, Contains(RUN_TO_TARGET).Times(1));
   EXPECT_THAT(fight.states, Contains(ENEMY_RUN_TO_TARGET).Times(1));
   fight.Play(2);
@@ -201,6 +204,20 @@ TEST(Fight, TheHealButtonIsOfferedBelowHalfHealth) {
   fight.Tap("restoreHPButton");
   fight.Wait(1);
   EXPECT_EQ(fight.State()["hero"]["health"], 100);
+}
+
+TEST(Fight, TheHealButtonIsAlsoOfferedBeforeANewWavesFirstMove) {
+  Fight fight;
+  fight.GiveEnemyHealth(1);
+  WVKCharacterHero::SetCurrentHeroHealth(10);
+  fight.Play(2);
+  EXPECT_TRUE(fight.HasControl("restoreHPButton"));
+}
+
+TEST(Fight, AHeroWhoFleesLeavesForTheMap) {
+  Fight fight;
+  WVKEvents::OnFlee();
+  fight.WaitFor("scene", "_1_WorldMap");
 }
 
 TEST(Fight, TheTestSegmentDecidesWhichEnemiesWaitToBeFinished) {

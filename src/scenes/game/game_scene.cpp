@@ -39,9 +39,10 @@ void BuildGameScene() {
 
   Object& canvas = NewCanvas("Interface");
   Object& board = BuildBoard(canvas);
+  // Under the display, so that it does not dim the banner of the last blow.
+  Object& fatality_panel = BuildFatalityPanel(canvas);
   Object& overlay = Fill(canvas, "BattleDisplay");
   BuildBattleDisplay(overlay, battle);
-  Object& fatality_panel = BuildFatalityPanel(canvas);
   UIManager& screens = BuildScreens(canvas, {.overlay = overlay, .board = board});
   screens.fatalityUI = fatality_panel;
 
