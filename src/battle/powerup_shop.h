@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -87,6 +88,7 @@ class HPowerup final : public Component, public IBackButton, public PowerupShopS
   Handle<Object> back_button;
   Handle<QZT::qztPagination> pagination;
   Handle<UIPowerupIcons> powerup_icons;
+  std::string equip_sound = "EQUIP";
   eBackButtonFocus Focus = eBackButtonFocus::Powerup;
 
   std::vector<Handle<UIPowerupElement>> elements;

@@ -87,7 +87,7 @@ void HPowerup::Equip(const DBTypes::POWERUPS& powerup, const Sprite* sprite) {
   if (slot.selectable) slot.SetSelected(true, sprite, &powerup);
   slot.BuyOneItem();
   slot.RefreshCoins();
-  WVKAudioLoader::Instance()->Play("EQUIP", 0);
+  WVKAudioLoader::Instance()->Play(equip_sound, 0);
   SaveTrade();
 }
 

@@ -24,6 +24,11 @@ class Data_load final : public Component {
 // The table must outlive its reloads.
 class LiveSheet {
  public:
+  static constexpr std::string_view columnNames = CellsFeed::columnNames;
+  static constexpr auto& GetColumnRow = CellsFeed::GetColumnRow;
+  static constexpr auto& GetJson = CellsFeed::GetJson;
+  static constexpr auto& GetCamelCase = CellsFeed::GetCamelCase;
+
   // Returns at once. A reload that fails keeps the old rows, logs why and does not call back.
   void Reload(Callback onCallLoaded = {});
   Routine iCaroutineLoad(Handle<Object> go, std::string url, Callback onCallLoaded);

@@ -88,6 +88,16 @@ TEST(Chest, SlidesInAfterTheLevelThatEarnsIt) {
   EXPECT_FALSE(game.HasControl("ChestButton"));
   game.Wait(1);
   EXPECT_TRUE(game.Shows("00:00:0"));
+  EXPECT_FALSE(FindObject("Sunburst")) << "it glows before its gift is ready";
+}
+
+TEST(Chest, PaysNothingWithoutAClock) {
+  OnTheMap game(5);
+  ASSERT_TRUE(game.StepUntil([&] { return game.GiftIsWaiting(); }, 6));
+  WVKNTP::Instance()->object().Destroy();
+  game.Tap("ChestButton");
+  EXPECT_TRUE(game.Shows("We could not check the time"));
+  EXPECT_EQ(Inventory::GiftCount(), 0);
 }
 
 TEST(Chest, OpensWithTheHoursThatReallyPassWhateverTheDateIsSetTo) {
@@ -168,6 +178,17 @@ TEST(CoinShop, ARefusalCostsNothingAndTheBackKeyLeaves) {
   game.Key("escape");
   game.WaitForControl("Level_1", 1);
   EXPECT_EQ(Inventory::Coins(), 0);
+}
+
+TEST(CoinShop, ASecondOrderHardOnARefusalKeepsTheButtonsLocked) {
+  OnTheMap game(2);
+  game.Store("cancel");
+  game.Tap("BuyCoinsButton");
+  game.Tap("Pack3");
+  game.WaitForControl("CloseButton", 4);
+  game.Tap("Pack0");
+  game.Wait(1);
+  EXPECT_FALSE(game.HasControl("CloseButton"));
 }
 
 TEST(CoinShop, GivesUpOnAStoreThatNeverAnswers) {

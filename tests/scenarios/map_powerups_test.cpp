@@ -180,6 +180,11 @@ TEST(PowerupScreen, TheLessonTurnsAnyTapIntoOneOnTheFirstCard) {
   game.TapAt({10, 500});
   EXPECT_THAT(Saved(), ElementsAre(Pair("LIGHTSTORM", 1)));
   game.WaitForControl("BackButton", 1);
+
+  HPowerup::_instance()->ForceContinue();
+  EXPECT_FALSE(game.HasControl("BackButton") || game.HasControl("RefundButton"));
+  game.Tap("ContinueButton");
+  game.WaitForControl("Level_2", 2);
 }
 
 TEST(PowerupSlots, SpendTheirOwnUnitsAndNobodyElses) {
