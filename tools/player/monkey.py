@@ -32,7 +32,7 @@ class Monkey:
             self._tap_a_control: 30, self._play_soundly: 22, self._wait: 14, self._tap_anywhere: 8,
             self._scribble_on_the_board: 8, self._swipe: 4, self._press_a_key: 5,
             self._tap_two_controls: 5, self._change_the_services: 3, self._go_away: 2,
-            self._interrupt: 10, self._restart: 0.2}
+            self._interrupt: 5, self._restart: 0.2}
 
     def burst(self):
         antics, weights = zip(*self._antics.items())
