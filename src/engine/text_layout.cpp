@@ -68,7 +68,10 @@ struct Block {
   Vec2 size{0};
 };
 
-float Leading(const TextLook& look) { return kLeading + look.extra_line_spacing; }
+// Lines stay an em apart, however tight they are asked to be: Chinese and Japanese fill the em.
+float Leading(const TextLook& look) {
+  return std::max(kLeading + look.extra_line_spacing, 1 - kLineHeight);
+}
 
 Block BreakLines(const ShapedText& text, const TextLook& look, float max_width) {
   Block block;

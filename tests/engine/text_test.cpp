@@ -56,6 +56,15 @@ TEST(TextLayout, EachScriptBreaksWhereItsReadersExpect) {
   EXPECT_THAT(Lines("a\uFFFFb\nc", 4), ElementsAre("a\uFFFFb", "c"));
 }
 
+TEST(TextLayout, TightLinesDoNotRunIntoEachOther) {
+  const TestWorld world;
+  TextLook look;
+  look.extra_line_spacing = -0.65f;
+  const ShapedText text = ShapeText("一\n二", look, *CurrentPlatform().fonts);
+  const auto placed = FitText(text, look, {0, 0, 0, 0}).placed;
+  EXPECT_NEAR(placed.front().origin.y - placed.back().origin.y, look.size, 0.01f);
+}
+
 TEST(TextLayout, ALabelShrinksBeforeItOverflows) {
   const TestWorld world;
   Object& object = Object::Create("Label");
