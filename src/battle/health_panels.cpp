@@ -1,7 +1,5 @@
 #include "battle/health_panels.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 
 #include "battle/enemy.h"
@@ -13,6 +11,7 @@
 #include "engine/text.h"
 #include "engine/time.h"
 #include "level/level.h"
+#include "text/fight_texts.h"
 
 namespace lantern {
 namespace {
@@ -27,7 +26,7 @@ Handle<HPViewManager> HPViewManager::Instance() { return RunState<Handle<HPViewM
 
 void HPViewManager::Awake() {
   RunState<Handle<HPViewManager>>() = this;
-  youText->text = "You";
+  youText->text = FightText("you");
   UpdateHPBar(true, WVKCharacterHero::currentHeroHealth(), WVKCharacterHero::HeroHP());
 }
 
@@ -39,7 +38,7 @@ void HPViewManager::UpdateHPBar(bool isPlayer, int currentHP, int totalHP) {
 void HPViewManager::ShowView() {
   const auto enemy = WVKLevel::currentlyTargetedEnemy();
   if (!enemy) return;
-  enemyText->text = fmt::format("{} Lv.{}", enemy->enemyType()->Name, enemy->level_index);
+  enemyText->text = EnemyCaption(enemy->enemyType()->Name, enemy->level_index);
   // Arriving at a wave asks for this more than once.
   if (enemyHPAnim->state() != "ShowHPEnemy") enemyHPAnim->Play("ShowHPEnemy");
 }

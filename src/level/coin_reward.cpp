@@ -1,10 +1,13 @@
 // The reward of the level-complete screen. A shower pays at its start; the coins and the counter
 // are only for show.
 
+#include <utility>
+
 #include "audio/audio_loader.h"
 #include "core/events.h"
 #include "engine/image.h"
 #include "engine/random.h"
+#include "engine/run_state.h"
 #include "engine/text.h"
 #include "engine/time.h"
 #include "frontend/interface_effects.h"
@@ -17,7 +20,19 @@ namespace {
 constexpr int kCoinsInAShower = 50;
 constexpr float kArrivalDistance = 10;
 
+struct Reward {
+  int coins = 0;
+  int paid_in_advance = 0;
+};
+
 }  // namespace
+
+int& WVKLevelVictory::gold_bonus() { return RunState<Reward>().coins; }
+
+void WVKLevelVictory::PayInAdvance(int coins) {
+  Inventory::Coins.Add(coins);
+  RunState<Reward>().paid_in_advance = coins;
+}
 
 void WVKLevelVictory::doShowRewards() {
   loot_gold_obj->SetActive(true);
@@ -29,7 +44,7 @@ void WVKLevelVictory::doShowRewards() {
 
 Routine WVKLevelVictory::CoinShower(bool coin_doubler) {
   BackButtonScanner::current_focus() = Focus;
-  Inventory::Coins.Add(gold_bonus());
+  Inventory::Coins.Add(gold_bonus() - std::exchange(RunState<Reward>().paid_in_advance, 0));
   bonus_per_coin = gold_bonus() / kCoinsInAShower;
   current_tally = coin_doubler ? gold_bonus() : 0;
   coins_left = kCoinsInAShower;

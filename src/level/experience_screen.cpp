@@ -1,6 +1,7 @@
 #include "level/experience_screen.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "audio/audio_loader.h"
 #include "audio/audio_manager.h"
@@ -63,10 +64,7 @@ void VictoryScreen::Start() {
   WVKAudioManager::PlayAudio(eWVKAudioChannels::Ambient, victory_music, Inventory::BGVolume(), -1,
                              true);
 
-  const int level_id = WVKLevel::CurrentLevelInfo().ID;
-  AddOverkillBonus();
-  AwardExperience(level_id);
-  StoreRecords(level_id);
+  AwardLevel();
 
   points_text->text = FormattedCurrency(SaturateToInt(xp_earned));
   UpdateCurrentPoints();
@@ -76,6 +74,14 @@ void VictoryScreen::Start() {
 void VictoryScreen::OnMessage(const Message& message) {
   if (message.name == "StartTrumpets") StartTrumpets();
   if (message.name == "VictoryScreenCanClose") VictoryScreenCanClose();
+}
+
+void VictoryScreen::AwardLevel() {
+  if (std::exchange(awarded_, true)) return;
+  const int level_id = WVKLevel::CurrentLevelInfo().ID;
+  AddOverkillBonus();
+  AwardExperience(level_id);
+  StoreRecords(level_id);
 }
 
 void VictoryScreen::AddOverkillBonus() {

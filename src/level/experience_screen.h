@@ -28,6 +28,9 @@ class VictoryScreen final : public Component, public IBackButton {
   void Start() override;
   void OnMessage(const Message& message) override;
 
+  // Stores the level's experience and records, once. The screen does so when it starts at the
+  // latest.
+  void AwardLevel();
   void StartTrumpets();
   // Finishes the count, or leaves when it is finished.
   void OnContinueClicked();
@@ -67,6 +70,7 @@ class VictoryScreen final : public Component, public IBackButton {
   // cannot make a count end anywhere else than a skip.
   double final_progress_ = 0;
   RoutineHandle counting_;
+  bool awarded_ = false;
 };
 
 }  // namespace lantern

@@ -10,7 +10,6 @@
 #include "engine/animator.h"
 #include "engine/controls.h"
 #include "engine/image.h"
-#include "engine/run_state.h"
 #include "engine/text.h"
 #include "frontend/back_key.h"
 #include "frontend/modal_background.h"
@@ -28,10 +27,6 @@ using WVKExtensionFunctions::FormattedCurrency;
 
 constexpr int kPointsPerMove = 1000;
 
-struct Reward {
-  int coins = 0;
-};
-
 bool CountsMoves() {
   const auto battle = WVKGAMESTATEBASE::Instance();
   return battle && battle->use_level_turns_system;
@@ -44,8 +39,6 @@ int LevelId() { return WVKLevel::CurrentLevelInfo().ID; }
 Handle<WVKLevelVictory> WVKLevelVictory::SpawnInstance() {
   return Instantiate("Screens/LevelVictory").Get<WVKLevelVictory>();
 }
-
-int& WVKLevelVictory::gold_bonus() { return RunState<Reward>().coins; }
 
 int WVKLevelVictory::DetermineCounterSpeed(int source) {
   static constexpr struct {

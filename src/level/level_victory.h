@@ -36,6 +36,8 @@ class WVKLevelVictory : public Component, public IBackButton {
   static Handle<WVKLevelVictory> SpawnInstance();
   // The coins that this screen pays. Set it before the shower; it is 0 again once the screen goes.
   static int& gold_bonus();
+  // Pays so much of it before the screen is there. The first shower pays only what is left.
+  static void PayInAdvance(int coins);
   // Points per frame, so that any score is counted in about half a second to three.
   static int DetermineCounterSpeed(int source);
 

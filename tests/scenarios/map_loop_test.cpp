@@ -9,82 +9,18 @@
 #include "battle/hero.h"
 #include "core/events.h"
 #include "data/db.h"
+#include "engine/canvas.h"
 #include "engine/controls.h"
 #include "engine/prefs.h"
 #include "engine/takeover.h"
-#include "journey.h"
+#include "frontend/world_map.h"
 #include "level/level.h"
 #include "level/level_up_popup.h"
+#include "map_game.h"
 #include "progress/inventory.h"
 
 namespace lantern {
 namespace {
-
-class MapGame : public Game {
- public:
-  // On the title, with so many stages won. The other front end stands at its eighth level.
-  explicit MapGame(int stages, PrefValues prefs = {journey::kMighty}) : Game(Save(prefs)) {
-    Inventory::UnlockLevel(stages);
-    Restart();
-    Ads("reward");
-  }
-
-  bool On(const char* screen) const { return State()["screen"] == screen; }
-
-  void PlayUntil(const std::function<bool()>& done) {
-    journey::PlayUntil(*this, [&] {
-      HearOut();
-      return done();
-    });
-  }
-
-  void AwaitMove() {
-    PlayUntil([this] { return journey::IsPlayersTurn(*this); });
-  }
-
-  void Enter(int node) {
-    Tap("Level_" + std::to_string(node));
-    Tap("ToBattleButton");
-    AwaitMove();
-  }
-
-  void Win() {
-    PlayUntil([this] { return On("LevelWin"); });
-    WaitForControl("ContinueButton");
-  }
-
-  // Against an enemy who will not fall first.
-  void Lose() {
-    PlayUntil([this] {
-      if (journey::IsPlayersTurn(*this)) {
-        WVKLevel::currentlyTargetedEnemy()->SetCurrentHealth(100'000);
-        WVKCharacterHero::SetCurrentHeroHealth(1);
-      }
-      return On("LevelLose");
-    });
-    WaitForControl("ContinueButton");
-  }
-
-  // From the experience screen, letting both counts run.
-  void GoOnToTheReward() {
-    Wait(4);
-    Tap("ContinueButton");
-    WaitForControl("BonusRewardButton");
-  }
-
-  void AwaitMap() {
-    WaitFor("scene", "_1_WorldMap");
-    WaitForControl("BackButton");
-  }
-
- private:
-  static GameSetup Save(PrefValues prefs) {
-    prefs["CURRENT_LEVEL"] = 7;
-    GameSetup setup = journey::Save(prefs);
-    setup.start = "map";
-    return setup;
-  }
-};
 
 TEST(MapLoop, ANewPlayerWinsTheFirstLevelAndGoesOnToTheSecond) {
   MapGame game(0);
@@ -172,9 +108,8 @@ TEST(MapLoop, AWinSurvivesARestartOnAnyOfItsScreens) {
     EXPECT_EQ(Inventory::LevelStars(2), 3);
     EXPECT_EQ(Inventory::LevelWonCount(2), 1);
     EXPECT_EQ(Inventory::XP(), experience);
-    if (screens >= 1) {
-      EXPECT_EQ(Inventory::Coins(), coins + Inventory::LevelScore(2) / 10);
-    }
+    EXPECT_EQ(Inventory::Coins(), coins + Inventory::LevelScore(2) / 10);
+    EXPECT_EQ(Inventory::LevelAtt() > 0, screens >= 3);
 
     // Whatever was not counted or spent is, after the next win.
     game.Tap("StartButton");
@@ -197,10 +132,29 @@ TEST(MapLoop, QuittingUnderTheAdvertisementAfterAWinKeepsTheWin) {
   game.Restart();
   EXPECT_EQ(Inventory::StagesUnlocked(), 2);
   EXPECT_GE(Inventory::LevelStars(1), 1);
+  EXPECT_GT(Inventory::XP(), 0);
+  EXPECT_GT(Inventory::Coins(), 0);
+  EXPECT_EQ(Inventory::Coins(), Inventory::LevelScore(1) / 10);
+}
+
+TEST(MapLoop, TheMapGlidesToTheNodeThatAWinHasOpened) {
+  MapGame game(20);
+  Inventory::Level.Set(205);
+  game.Tap("StartButton");
+  game.WaitForControl("Level_0");
+  // Entered from afar, so that the map is left at its foot.
+  FindComponent<WMap>()->OpenLocation(20);
+  game.Tap("ToBattleButton");
+  game.Win();
+  game.GoOnToTheReward();
+  game.Tap("ContinueButton");
+  game.WaitForControl("Level_21");
+  game.Wait(1);
+  EXPECT_NEAR(WindowRect(*FindObject("Level_21")).centre().y, 480, 5);
 }
 
 TEST(MapLoop, AVideoRevivesOnceAndThenThereIsOnlyTheWayBack) {
-  MapGame game(2, {});
+  MapGame game(2, journey::Save());
   game.Tap("StartButton");
   game.Enter(2);
   game.Lose();
@@ -256,7 +210,7 @@ TEST(MapLoop, ThePauseWindowHoldsTheFightAndLeadsBackToTheMap) {
 
 TEST(MapLoop, TheLastNodeLeadsToTheClosingScreenWithOrWithoutALevelUp) {
   for (const int hero_level : {1, 205}) {
-    MapGame game(124, {{"CURRENT_LEVEL_ATK", 1'000'000}});
+    MapGame game(124, journey::Save({{"CURRENT_LEVEL_ATK", 1'000'000}}));
     Inventory::Level.Set(hero_level);
     game.Tap("StartButton");
     game.WaitForControl("BackButton");

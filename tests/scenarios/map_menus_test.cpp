@@ -11,7 +11,6 @@
 #include "engine/takeover.h"
 #include "engine/text.h"
 #include "frontend/modal_background.h"
-#include "frontend/pause_window.h"
 #include "level/level.h"
 #include "progress/inventory.h"
 #include "scenes/kit/layout.h"
@@ -182,17 +181,13 @@ TEST(MapMenus, CreditsCloseByTheirButtonOrATapAnywhere) {
   EXPECT_TRUE(game.HasControl("StartButton"));
 }
 
-// Opens the window the way the pause button does, over a fight started from the map.
 void PauseAFight(Game& game) {
   Unlock(game, 2);
   OpenMap(game);
   game.Tap("Level_1");
   game.Tap("ToBattleButton");
   game.WaitFor("scene", "_3_GameScene");
-  game.Wait(1);
-  if (!FindObject("PauseCanvas")) NewCanvas("PauseCanvas", 100);
-  WVKLevel::State().isPaused = true;
-  WVKPauseWindow::SpawnInstance();
+  game.Tap("PauseButton");
   game.WaitFor("time_scale", 0);
 }
 

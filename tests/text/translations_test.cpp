@@ -116,7 +116,7 @@ TEST_P(Translation, OurFontsHaveEveryCharacter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Text, Translation,
-    testing::Combine(testing::Values("Interface", "Dialogue", "Speakers", "Weapons"),
+    testing::Combine(testing::Values("Interface", "Dialogue", "Speakers", "Fight", "Weapons"),
                      testing::Values(es, zh_CN, zh_TW, ja, ko, fr, de, it, pt_PT, ru)),
     [](const auto& each) {
       return fmt::format("{}_{}", std::get<0>(each.param), LanguageCode(std::get<1>(each.param)));

@@ -9,6 +9,7 @@
 #include "engine/time.h"
 #include "frontend/rise_to_target.h"
 #include "scenes/game/game_parts.h"
+#include "scenes/kit/translated.h"
 #include "scenes/kit/widgets.h"
 
 namespace lantern {
@@ -52,7 +53,7 @@ HealthPanel BuildHealthPanel(Object& parent, const char* name, float side, Color
   trail.object().Add<Trail>(fill);
 
   Text& number = Label(root, "", 40, Centre().Sized(300, 56));
-  Text& caption = Label(root, "", 36, Centre(0, 52).Sized(kBarSize.x - 20, 50));
+  Text& caption = Localised(Label(root, "", 36, Centre(0, 52).Sized(kBarSize.x - 20, 50)));
   caption.look.horizontal = side < 0 ? Align::kStart : Align::kEnd;
   caption.look.wrap = false;
   return {root, caption, number, fill, root.Add<Animator>("health_panel")};

@@ -5,6 +5,7 @@
 #include "scenes/kit/buttons.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/translated.h"
+#include "text/fight_texts.h"
 
 namespace lantern {
 namespace {
@@ -12,30 +13,29 @@ namespace {
 constexpr Vec2 kFinishSize{620, 150};
 constexpr Vec2 kMercySize{460, 116};
 
-std::string Icon(const std::string& name) { return "<sprite name=\"icons/" + name + "\">"; }
-
-Object& Card(Object& root, std::string name, std::string line) {
+Object& Card(Object& root, std::string name, const std::string& line_id) {
   Object& card = Parchment(root, {820, 660}, Centre(0, -220));
   card.name = std::move(name);
-  Heading(card, EnglishOr("KNOCKED DIZZY!", Icon("star") + Icon("star") + Icon("star")),
-          Top(0).Sized(680, 140));
-  Ink(card, EnglishOr(std::move(line), "<size=220%>" + Icon("finish") + " ? " + Icon("mercy")), 42,
-      Top(160).Sized(680, 130));
+  Localised(Heading(card, FightText("dizzy_title"), Top(0).Sized(680, 140)));
+  Localised(Ink(card, FightText(line_id), 42, Top(160).Sized(680, 130)));
   card.SetActive(false);
   return card;
 }
 
 Button& FinishButton(Object& card, std::string name, const char* sprite, const char* icon) {
-  Button& button =
-      FaceButton(card, std::move(name), sprite, icon, EnglishOr("FINISHER", Icon("finish")),
-                 Bottom(320).Sized(kFinishSize.x, kFinishSize.y));
+  Button& button = FaceButton(card, std::move(name), sprite, icon, FightText("dizzy_finish"),
+                              Bottom(320).Sized(kFinishSize.x, kFinishSize.y));
+  Localised(LabelOf(button));
   button.object().Add<Pulse>(0.03f);
   return button;
 }
 
 Button& MercyButton(Object& card, std::string name) {
-  return FaceButton(card, std::move(name), "ui/button_copper", "icons/mercy",
-                    EnglishOr("MERCY", ""), Bottom(145).Sized(kMercySize.x, kMercySize.y));
+  Button& button =
+      FaceButton(card, std::move(name), "ui/button_copper", "icons/mercy", FightText("dizzy_mercy"),
+                 Bottom(145).Sized(kMercySize.x, kMercySize.y));
+  Localised(LabelOf(button));
+  return button;
 }
 
 }  // namespace
@@ -50,21 +50,20 @@ Object& BuildFatalityPanel(Object& canvas) {
   background.SetActive(false);
   panel.background = background;
 
-  Object& choice =
-      Card(root, "SelectFatality2", "Your foe is seeing stars.\nHow does this story end?");
+  Object& choice = Card(root, "SelectFatality2", "dizzy_choice");
   panel.fatalityButton = FinishButton(choice, "FatalityButton", "ui/button_blue", "icons/video");
   panel.mercyButton = MercyButton(choice, "MercyButton");
   panel.selectFatalityUI2 = choice;
 
   const Callback spare = [&panel] { panel.HidePanel(true); };
-  Object& offer = Card(root, "ShowFatality", "Watch a video to earn your finishing move.");
+  Object& offer = Card(root, "ShowFatality", "dizzy_video");
   ButtonCallBack::AddListener(
       FinishButton(offer, "FatalityButton", "ui/button_blue", "icons/video"),
       [&panel] { panel.OnWatchAds(); });
   ButtonCallBack::AddListener(MercyButton(offer, "MercyButton"), spare);
   panel.showFatality = offer;
 
-  Object& earned = Card(root, "SelectFatality1", "Your finishing move is ready.");
+  Object& earned = Card(root, "SelectFatality1", "dizzy_ready");
   ButtonCallBack::AddListener(
       FinishButton(earned, "FatalityButton", "ui/button_red", "icons/finish"),
       [&panel] { panel.OnFatality(); });

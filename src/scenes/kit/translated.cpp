@@ -1,7 +1,6 @@
 #include "scenes/kit/translated.h"
 
 #include "data/db.h"
-#include "engine/launch.h"
 #include "engine/log.h"
 #include "text/localise.h"
 
@@ -13,11 +12,6 @@ std::string Copy(std::string_view id, const std::vector<FormatArgument>& values)
   const auto* row = DB::COPY()[id];
   if (!row) throw FatalError("the interface text table has no row " + std::string(id));
   return row->Vars(values);
-}
-
-std::string EnglishOr(std::string english, std::string pictures) {
-  const bool translated = Launch().start == "map" && DTranslation::language() != TableLanguage::en;
-  return translated ? pictures : english;
 }
 
 Text& Localised(Text& label, std::string id) {

@@ -17,10 +17,6 @@ namespace lantern {
 // A row's text in the player's language, with its placeholders filled in.
 std::string Copy(std::string_view id, const std::vector<FormatArgument>& values = {});
 
-// For words that the table lacks: the English, or `pictures` for a player of the world map who
-// reads another language.
-std::string EnglishOr(std::string english, std::string pictures);
-
 // Gives any label the letter forms of the player's language and, with an id, that row's text.
 Text& Localised(Text& label, std::string id = "");
 

@@ -46,7 +46,7 @@ void BuildGiftCard(Object& root, const GiftLook& gift) {
   Localised(Ink(panel, words, 56, Centre(0, -185)));
   const int remark = Random::Range(0, kLuckyRemarks) + 1;
   TranslatedInk(panel, "item_unlocked_luck_" + std::to_string(remark), 38, Centre(0, -262)).color =
-      Color::Hex(0xa85a28);
+      kCaptionInk;
   OnTap(TranslatedButton(MainButton, panel, "ContinueButton", "button_ok", Bottom(145)), "CONT",
         [&root] { root.Destroy(); });
   Box(root, "Confetti", Centre()).Add<ParticleSystem>("victory_confetti");

@@ -28,7 +28,7 @@ void BuildCredit(Object& row, const Credit& credit) {
   const auto line = [](float down) { return Top(down, 65).Sized(580, 56); };
   Picture(row, credit.icon, Left(85));
   Text& role = TranslatedInk(row, credit.role, 36, line(48));
-  role.color = Color::Hex(0xa85a28);
+  role.color = kCaptionInk;
   role.look.horizontal = Align::kStart;
   Ink(row, kMakers, 44, line(100)).look.horizontal = Align::kStart;
   if (*credit.thanks) Ink(row, credit.thanks, 29, line(152)).look.horizontal = Align::kStart;

@@ -15,6 +15,9 @@ struct FighterLook;
 inline constexpr int kPanelOrder = -2;
 inline constexpr int kModalOrder = -1;
 
+// For the lesser words on a parchment.
+inline constexpr Color kCaptionInk = Color::Hex(0xa85a28);
+
 // Runs `action` at a tap, after playing that row of the audio table. An action with a sound of its
 // own goes straight on the button's onClick.
 void OnTap(Button& button, std::string sound, Callback action);

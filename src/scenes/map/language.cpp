@@ -1,4 +1,4 @@
-// The language screen: every language under its own name, with the chosen one in green.
+// The language screen: every language under its own name, with the chosen one in gold.
 
 #include "core/events.h"
 #include "data/db.h"

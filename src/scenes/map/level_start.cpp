@@ -34,7 +34,7 @@ const FighterLook& LookOfWave(const std::string& wave, int variety) {
 }
 
 Object& Section(Object& page, std::string caption_id, float top, float height) {
-  TranslatedInk(page, std::move(caption_id), 42, Top(top)).color = Color::Hex(0xa85a28);
+  TranslatedInk(page, std::move(caption_id), 42, Top(top)).color = kCaptionInk;
   return Inset(page, Top(top + 40 + height / 2).Sized(kWellWidth, height));
 }
 

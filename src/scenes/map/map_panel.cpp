@@ -1,7 +1,12 @@
 // The world map: the land in a scroll view, with a few buttons floating over it.
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
+#include "engine/ease.h"
+#include "engine/run_state.h"
+#include "engine/time.h"
 #include "frontend/world_map.h"
 #include "progress/inventory.h"
 #include "scenes/map/furniture.h"
@@ -40,6 +45,39 @@ class ScrollWatcher final : public Component {
   Vec2 last_view_{-1};
 };
 
+// Glides to a node that has opened since the player last saw the map.
+class NewNodeFinder final : public Component {
+ public:
+  void Start() override {
+    const int reached = Inventory::StagesUnlocked();
+    const std::optional<int> before = std::exchange(RunState<Memory>().reached, reached);
+    if (before && *before < reached) StartRoutine(GlideTo(reached));
+  }
+
+ private:
+  struct Memory {
+    std::optional<int> reached;
+  };
+
+  Routine GlideTo(int node) {
+    constexpr float kSeconds = 0.8f;
+    // By then the map has gone back to where it was left.
+    co_await NextFrame();
+    ScrollView& view = *object().Get<ScrollView>();
+    const float window = object().LocalRect().height;
+    const float from = view.NormalizedPosition();
+    const float to =
+        Clamp01((RoadAt(static_cast<float>(node)).y - window / 2) / (LandSize().y - window));
+    // A finger that moves the map meanwhile has its way.
+    for (float t = 0, placed = from; t < 1 && view.NormalizedPosition() == placed;) {
+      t = MoveTowards(t, 1, Time::Delta() / kSeconds);
+      view.SetNormalizedPosition(Lerp(from, to, Eased(Ease::kInOutSine, t)));
+      placed = view.NormalizedPosition();
+      co_await NextFrame();
+    }
+  }
+};
+
 void BuildScroller(Object& root, WMap& map) {
   Object& window = Fill(root, "Scroller");
   window.Add<Image>(Palette::kNight);
@@ -52,6 +90,7 @@ void BuildScroller(Object& root, WMap& map) {
   map.map_content = land;
   map.scroll_rect = window.Add<ScrollView>();
   map.scroll_rect->content = land;
+  window.Add<NewNodeFinder>();
   window.Add<ScrollWatcher>(
       map, std::vector<Handle<Object>>{BuildGround(land), BuildRoad(land), BuildRoadside(land),
                                        BuildNodes(land)});

@@ -7,6 +7,7 @@
 #include "engine/tween.h"
 #include "level/level_loader.h"
 #include "level/level_up_popup.h"
+#include "progress/inventory.h"
 #include "scenes/kit/motion.h"
 #include "scenes/results/result_parts.h"
 #include "scenes/screens/panels.h"
@@ -39,6 +40,8 @@ class PulseRelay final : public Component {
 
 void Choose(PopupLevelup& popup, int stat) {
   popup.SelectStat(stat);
+  // The popup itself saves only after its count and its fade.
+  Inventory::SaveInventory();
   if (popup.hero) popup.hero->PlayAnimation("Win");
   for (const Handle<Button>& button : popup.stat_buttons) {
     button->interactable = false;

@@ -8,8 +8,10 @@
 #include "engine/tween.h"
 #include "frontend/screen_fader.h"
 #include "frontend/ui_manager.h"
+#include "level/experience_screen.h"
 #include "level/game_ui.h"
 #include "level/level_loader.h"
+#include "level/level_victory.h"
 #include "level/pause_button.h"
 #include "progress/inventory.h"
 #include "scenes/dialogue/conversations.h"
@@ -82,23 +84,24 @@ void StartShortly(UIManager& screens, const FightParts& fight) {
   });
 }
 
-void ShowOverFight(GameScreen screen, std::string_view path) {
+Object& ShowOverFight(GameScreen screen, std::string_view path) {
   UIManager::Instance()->ChangScreen(screen);
-  Instantiate(path, FindObject("OverlayCanvas"));
+  return Instantiate(path, FindObject("OverlayCanvas"));
 }
 
+// An advertisement and several screens follow a win, and the player may not wait for their end. So
+// all that it earned is saved here, and the screens only show it.
 void AnswerVictory() {
-  // An advertisement may come before the result screens, and the player may not wait for its end.
   const int level = WVKLevel::selected_map();
-  const int stars = StarsFor(WVKCharacterHero::currentHeroHealth(), WVKCharacterHero::HeroHP());
-  if (stars > Inventory::LevelStars(level)) Inventory::SetLevelStars(level, stars);
-  Inventory::UnlockLevel(level + 1);
-  Inventory::SaveInventory();
-
   if (level == DBTypes::kLevelRecordCount - 1) {
     WVKLevelLoader::level_to_load() = eWVKLevelNames::_6_PostLast;
   }
-  ShowOverFight(GameScreen::LevelWin, "Screens/Experience");
+  ShowOverFight(GameScreen::LevelWin, "Screens/Experience").Get<VictoryScreen>()->AwardLevel();
+
+  const int stars = StarsFor(WVKCharacterHero::currentHeroHealth(), WVKCharacterHero::HeroHP());
+  if (stars > Inventory::LevelStars(level)) Inventory::SetLevelStars(level, stars);
+  WVKLevelVictory::PayInAdvance(CoinsFor(WVKLevel::State().currentScore));
+  Inventory::SaveInventory();
 }
 
 }  // namespace

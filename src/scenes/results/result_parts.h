@@ -12,7 +12,6 @@ namespace lantern {
 inline constexpr float kOverlayScale = 1190.f / 1920;
 // The middle of a panel that takes the board's place and leaves the stage in view.
 inline constexpr float kPanelY = -320;
-inline constexpr Color kCaptionInk = Color::Hex(0xa85a28);
 
 // Stretches the root over the screen, and answers a child that covers it in the kit's units.
 Object& KitSized(Object& root);

@@ -1,0 +1,28 @@
+#include "text/fight_texts.h"
+
+#include "core/composite_format.h"
+#include "data/text_table.h"
+#include "data/translation.h"
+#include "engine/launch.h"
+#include "engine/run_state.h"
+
+namespace lantern {
+namespace {
+
+struct FightTexts : TextTable {
+  FightTexts() : TextTable("Fight") {}
+};
+
+}  // namespace
+
+const std::string& FightText(const std::string& id) {
+  const bool on_map = Launch().start == "map";
+  return RunState<FightTexts>().Text({id}, on_map ? DTranslation::language() : TableLanguage::en);
+}
+
+std::string EnemyCaption(const std::string& name, int level) {
+  const std::string& translated = FightText("enemy_" + name);
+  return CompositeFormat(FightText("enemy"), {translated.empty() ? name : translated, level});
+}
+
+}  // namespace lantern

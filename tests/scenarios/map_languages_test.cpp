@@ -1,0 +1,207 @@
+// Reads every screen of the world-map front end in each language.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "app/sight.h"
+#include "battle/health_panels.h"
+#include "data/db.h"
+#include "engine/scene.h"
+#include "engine/text.h"
+#include "frontend/tavern_screen.h"
+#include "map_game.h"
+#include "scenes/kit/translated.h"
+#include "text/fight_texts.h"
+
+namespace lantern {
+namespace {
+
+using enum TableLanguage;
+
+constexpr int kFinishingMoveSegment = 4;
+
+// Names that are the same everywhere, and the banner, whose words are the advertiser's.
+bool MayStayLatin(const std::string& text) {
+  static const std::regex kNames(
+      "English|Español|Français|Deutsch|Italiano|Português|Tallowick Workshop|Open Sans.*|SDL.*|"
+      "MuseScore General|OK|Stand-in for a banner.*");
+  return std::regex_match(text, kNames);
+}
+
+void OwnEveryPowerup() {
+  for (const auto& powerup : DB::POWERUPS()) Inventory::UpdatePowerupLevel(powerup.ID, 1);
+  Inventory::ShamusPowerupGuidance.Set(4);
+}
+
+class MapLanguages : public testing::TestWithParam<TableLanguage> {
+ protected:
+  // Two of the languages are read in a tall and in a wide window.
+  static GameSetup Device() {
+    GameSetup setup = journey::Save({journey::kMighty}, kFinishingMoveSegment);
+    if (GetParam() == ru) setup.window = {540, 1200};
+    if (GetParam() == ja) setup.window = {768, 1024};
+    return setup;
+  }
+
+  void ChooseLanguage() {
+    game.Tap("OptionsButton");
+    game.Tap("LanguageButton");
+    game.Tap("Language_" + std::string(LanguageCode(GetParam())));
+    Read("language");
+    game.Tap("ContinueButton");
+    game.WaitForControl("StartButton");
+  }
+
+  // English that is written into a screen shows in every language. It is looked for in those with
+  // letters of their own, where no word can be mistaken for it.
+  void Read(const std::string& screen, float settling_seconds = 1) {
+    static const std::regex kLatinWord("[A-Za-z]{2}");
+    game.Wait(settling_seconds);
+    const std::vector<SeenText> texts = VisibleTexts();
+    EXPECT_FALSE(texts.empty()) << screen;
+    for (const SeenText& seen : texts) {
+      EXPECT_FALSE(seen.overflows) << screen << ": " << seen.text;
+      EXPECT_EQ(seen.text.find('{'), std::string::npos) << screen << ": " << seen.text;
+      if (!std::set{zh_CN, zh_TW, ja, ko, ru}.contains(GetParam())) continue;
+      EXPECT_TRUE(MayStayLatin(seen.text) || !std::regex_search(seen.text, kLatinWord))
+          << screen << ": " << seen.text;
+    }
+  }
+
+  void ReadWith(const std::string& screen, std::string_view control, float settling_seconds = 1) {
+    game.WaitForControl(control);
+    Read(screen, settling_seconds);
+  }
+
+  // Where a label on the screen shows one of several numbered rows, it must fit them all.
+  static void TryEveryRow(const std::string& stem) {
+    std::set<std::string> rows;
+    for (int row = 1; DB::COPY()[stem + std::to_string(row)]; ++row)
+      rows.insert(Copy(stem + std::to_string(row)));
+    for (Text* label : FindComponents<Text>()) {
+      if (rows.contains(label->text)) return TryAll(*label, rows);
+    }
+    ADD_FAILURE() << "no label shows a row of " << stem;
+  }
+
+  static void TryAll(Text& label, const std::set<std::string>& texts) {
+    const std::string shown = label.text;
+    for (const std::string& text : texts) {
+      label.text = text;
+      EXPECT_FALSE(label.Overflows()) << text;
+    }
+    label.text = shown;
+  }
+
+  MapGame game{0, Device()};
+};
+
+TEST_P(MapLanguages, TheMenus) {
+  OwnEveryPowerup();
+  Inventory::UnlockLevel(kTavernLevels[0]);
+  ChooseLanguage();
+  Read("title");
+  game.Tap("OptionsButton");
+  Read("options");
+  game.Tap("CloseButton");
+  game.Tap("CreditsButton");
+  Read("credits");
+  game.Tap("CloseButton");
+
+  game.Tap("StartButton");
+  ReadWith("map", "ChestButton", 7);
+  game.Tap("ChestButton");
+  Read("gift");
+  TryEveryRow("item_unlocked_luck_");
+  game.Tap("ContinueButton");
+
+  game.device.online = false;
+  game.Tap("BuyCoinsButton");
+  Read("no connection");
+  game.Key("escape");
+  game.device.online = true;
+  game.Tap("BuyCoinsButton");
+  Read("coin shop");
+  game.Store("confirm");
+  game.Tap("Pack1");
+
+  game.Tap("PowerupsButton");
+  game.Tap("EquipButton");
+  Read("powerups");
+  while (game.HasControl("NextPageButton")) {
+    game.Tap("NextPageButton");
+    Read("more powerups", 0.3f);
+  }
+  game.Tap("ContinueButton");
+
+  game.Tap("Level_4");
+  Read("level start");
+  game.Tap("CloseButton");
+  game.Tap("Tavern_0");
+  Read("tavern", 4);
+  TryEveryRow("tavern_");
+
+  LoadScene("_6_PostLast");
+  game.WaitFor("scene", "_6_PostLast");
+  game.Step(2);
+  ReadWith("closing", "ContinueButton", 2);
+}
+
+TEST_P(MapLanguages, ALevel) {
+  OwnEveryPowerup();
+  Inventory::SetPowerup(0, "FREEZE");
+  Inventory::SetPowerupStock("FREEZE", 2);
+  ChooseLanguage();
+  game.Tap("StartButton");
+  game.WaitFor("scene", "_2_LoadScene");
+  Read("loading");
+  TryEveryRow("loading_");
+  game.WaitFor("scene", "_3_GameScene");
+  ReadWith("conversation", "ContinueButton", 3);
+  for (const char* lesson : {"first lesson", "second lesson"}) {
+    game.AwaitMove();
+    WVKLevel::currentlyTargetedEnemy()->SetCurrentHealth(100'000);
+    Read(lesson);
+    journey::PlayChain(game);
+  }
+  game.AwaitMove();
+  std::set<std::string> captions;
+  for (const auto& enemy : DB::ENEMIES()) {
+    EXPECT_NE(FightText("enemy_" + enemy.Name), "") << enemy.Name;
+    captions.insert(EnemyCaption(enemy.Name, 100));
+  }
+  TryAll(*HPViewManager::Instance()->enemyText, captions);
+
+  game.Tap("StoreButton");
+  Read("powerups in the fight");
+  game.Tap("CloseButton");
+  game.Tap("PauseButton");
+  Read("pause");
+  game.Tap("ContinueButton");
+  game.WaitFor("time_scale", 1);
+  game.Lose();
+  Read("game over");
+  TryEveryRow("revive_text_");
+  game.Tap("RevialButton");
+
+  game.PlayUntil([&] { return game.HasControl("MercyButton"); });
+  Read("dizzy enemy");
+  game.Tap("MercyButton");
+  WVKLevel::State().level_xp += 2000;
+  game.Win();
+  Read("experience", 4);
+  game.Tap("ContinueButton");
+  ReadWith("score", "SkipButton");
+  ReadWith("reward", "BonusRewardButton");
+  game.Tap("ContinueButton");
+  ReadWith("level up", "AttackButton");
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, MapLanguages,
+                         testing::Values(en, es, zh_CN, zh_TW, ja, ko, fr, de, it, pt_PT, ru),
+                         [](const auto& each) { return std::string(LanguageCode(each.param)); });
+
+}  // namespace
+}  // namespace lantern
