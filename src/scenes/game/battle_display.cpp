@@ -83,7 +83,7 @@ void BuildHealthPanels(Object& overlay) {
 }
 
 void BuildAttackBanner(Object& overlay) {
-  // On the edge between board and stage, where it hides neither the tiles nor the blows.
+  // Over the top row of the board, which is resting then, so that it hides none of the blows.
   Object& root = Box(overlay, "AttackText", Centre(0, 190));
   Object& banner = Box(root, "Banner", Centre());
   banner.scale = Vec3(0.72f);
