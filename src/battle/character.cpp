@@ -36,9 +36,9 @@ constexpr int kWinVariants = 3;
 constexpr Color kFlashColors[] = {{1, 1, 0, 0}, {1, 1, 1, 0}, {1, 0, 0, 0}};
 constexpr float kFlashAmount = 0.8f;
 constexpr float kFlashStep = 0.02f;
-// How much of the drawing a full tint covers. A chain's flashes run into one another, and a
+// How much light a full tint adds. A chain's flashes run into one another, and a
 // stronger one would leave the enemy a flickering silhouette from the first swing to the last.
-constexpr float kFullTint = 0.4f;
+constexpr float kFullTint = 0.5f;
 
 constexpr Color kHurtNumber = Color::Hex(0xffa3ad);
 

@@ -42,12 +42,11 @@ Rect PartOf(const Rect& area, const Rect& part) {
 
 void SpriteGraphic::DrawSprite(Painter& painter, const Rect& area, const Rect& part) const {
   const Sprite& shown = sprite ? *sprite : *Sprite::White();
-  const bool has_flash = flash_amount > 0 && shown.white;
-  if (!has_flash || flash_amount < 1) {
-    painter.Draw(greyed && shown.grey ? *shown.grey : shown, area, color, blend, part);
-  }
-  if (has_flash) {
-    painter.Draw(*shown.white, area, flash_color.WithAlpha(flash_amount * color.a), blend, part);
+  painter.Draw(greyed && shown.grey ? *shown.grey : shown, area, color, blend, part);
+  if (flash_amount > 0 && shown.white) {
+    // As light: yellow paint over a purple fighter would only turn it brown.
+    painter.Draw(*shown.white, area, flash_color.WithAlpha(flash_amount * color.a),
+                 Blend::kAdditive, part);
   }
 }
 
