@@ -11,6 +11,7 @@
 // the field. A lookup that misses gives null, -1, false or an empty list.
 #pragma once
 
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,20 @@
 #include "core/cml_data.h"
 
 namespace lantern::QZT {
+
+// Walks a document's own list by position, so nodes may come and go on the way.
+class cmlI {
+ public:
+  explicit cmlI(const std::vector<NodeRef>& nodes) : nodes_(&nodes) {}
+
+  NodeRef operator*() const { return nodes_->at(index_); }
+  void operator++() { ++index_; }
+  bool operator==(std::default_sentinel_t /*end*/) const { return index_ >= nodes_->size(); }
+
+ private:
+  const std::vector<NodeRef>* nodes_;
+  std::size_t index_ = 0;
+};
 
 class CML {
  public:
@@ -34,8 +49,8 @@ class CML {
   NodeRef operator[](int index) const;
   virtual NodeRef First() const;
   virtual NodeRef Last() const;
-  auto begin() const { return Elements.begin(); }
-  auto end() const { return Elements.end(); }
+  cmlI begin() const { return cmlI(Elements); }
+  static std::default_sentinel_t end() { return {}; }
 
   // Reading. Without a text to read, the document stays as it was.
   virtual bool ParseFile(std::string_view data);

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/object.h"
@@ -16,14 +17,14 @@ constexpr float kFirstRepeatAfter = 0.01f;
 
 struct Timers {
   int timerID = 1;
-  std::map<int, TimerFunctionDelegate> timerFuncDic;
+  std::map<int, std::shared_ptr<TimerFunctionDelegate>> timerFuncDic;
   std::map<int, Handle<Object>> timerObj;
 };
 
 TimerBehavior& NewCarrier(int id, TimerFunctionDelegate func) {
   Object& carrier = Object::Create(std::to_string(id));
   carrier.KeepAcrossScenes();
-  RunState<Timers>().timerFuncDic[id] = std::move(func);
+  RunState<Timers>().timerFuncDic[id] = std::make_shared<TimerFunctionDelegate>(std::move(func));
   RunState<Timers>().timerObj[id] = carrier;
   return carrier.Add<TimerBehavior>();
 }
@@ -61,12 +62,9 @@ void TimeHelper::OnRepeatTimerEvent(int timerID) {
   const auto& callbacks = RunState<Timers>().timerFuncDic;
   const auto found = callbacks.find(timerID);
   if (found == callbacks.end()) return;
-  // The callback may kill its own timer, and may count in its own captures: it is taken out while
-  // it runs, and put back if the timer still lives.
-  auto entry = RunState<Timers>().timerFuncDic.extract(found);
-  entry.mapped()();
-  if (RunState<Timers>().timerObj.contains(timerID))
-    RunState<Timers>().timerFuncDic.insert(std::move(entry));
+  // Held here, since the callback may kill its own timer.
+  const auto callback = found->second;
+  (*callback)();
 }
 
 void TimerBehavior::BeginTimer(Listener listener, int id, float fTime, bool ignoreTimeScale) {

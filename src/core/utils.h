@@ -44,15 +44,6 @@ bool CheckIphoneX();
 
 }  // namespace UIUtilities
 
-struct TrackedBundleVersion {
-  static const TrackedBundleVersion Current;
-  static constexpr std::string_view bundleIdentifier = "com.quenmoor.wvk";
-
-  std::string_view version;
-};
-
-inline constexpr TrackedBundleVersion TrackedBundleVersion::Current{"1.0.9"};
-
 class SelfDestruct final : public Component {
  public:
   explicit SelfDestruct(float time_to_live = 0.25f) : time_to_live(time_to_live) {}

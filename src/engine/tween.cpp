@@ -56,7 +56,9 @@ struct TweenState {
   void ShowRound(double seconds, bool at_end) {
     if (begin && !apply) apply = begin();
     const float fraction = at_end ? 1 : static_cast<float>(seconds / duration);
-    if (apply) apply(Eased(ease, back_and_forth && rounds_done % 2 == 1 ? 1 - fraction : fraction));
+    const bool backwards = back_and_forth && rounds_done % 2 == 1;
+    // A step that fails must not keep the tween from ending, for somebody may be waiting on it.
+    if (apply) Guarded([&] { apply(Eased(ease, backwards ? 1 - fraction : fraction)); });
     for (std::size_t i = 0; i < parts.size() && live(); ++i) {
       parts[i].tween->GoTo((at_end ? duration : seconds) - parts[i].at);
     }

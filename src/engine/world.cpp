@@ -76,6 +76,8 @@ void World::Step(const Callback& draw) {
   Scheduler::Current().ResumeAtEndOfFrame();
   tree.DestroyDoomed();
   ActivatePendingScene();
+  // What a new scene discards as it wakes must not get a frame.
+  tree.DestroyDoomed();
   Prefs::Commit();
 }
 

@@ -2,7 +2,7 @@
 
 #include "audio/audio_loader.h"
 #include "audio/audio_manager.h"
-#include "core/utils.h"
+#include "core/version.h"
 #include "engine/animator.h"
 #include "engine/controls.h"
 #include "engine/scene.h"
@@ -34,7 +34,7 @@ Handle<WVKSettingsWindow> WVKSettingsWindow::SpawnInstance() {
 
 void WVKSettingsWindow::Start() {
   PreviousFocus = BackButtonScanner::current_focus();
-  if (version) version->text = " v " + std::string(TrackedBundleVersion::Current.version);
+  if (version) version->text = " v " + TrackedBundleVersion::Current.ToString();
   if (fader) {
     fader->onFadedIn.Add(this, &WVKSettingsWindow::DisableFader);
     DisableFader();

@@ -17,6 +17,8 @@ namespace lantern {
 
 class CMLGameKeys : public QZT::CML {
  public:
+  using qztGKI = QZT::cmlI;
+
   // Writing creates a missing key. It gives false for an empty name.
   bool Set(std::string_view nm, std::string_view vl, std::string_view fieldname);
   bool Seti(std::string_view nm, int vl, std::string_view fieldname);

@@ -4,6 +4,7 @@
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "progress/inventory.h"
+#include "services/coin_shop.h"
 
 namespace lantern::Inventory {
 namespace {
@@ -33,7 +34,7 @@ bool PayOrDoIAP(int amount) {
 }
 
 void ShowInAppPurchaseDialog() {
-  if (FindObject("WVKIAP(Clone)")) return;
+  if (FindComponent<WVKIAP>()) return;
   Object& popup = Instantiate(kCoinPackPopup);
   if (UIUtilities::CheckIphoneX() && ActiveScene() != "_3_GameScene")
     popup.scale = Vec3(kPopupScaleOnTallScreens);

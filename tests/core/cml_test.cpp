@@ -116,6 +116,17 @@ TEST(Cml, FindsNodesByPlaceTypeAndField) {
   EXPECT_EQ(document.Node, document[1]);
 }
 
+TEST(Cml, AWalkSeesNodesThatAreAddedOnTheWay) {
+  CML document;
+  document.AddNode("Seed");
+  int visited = 0;
+  for (const NodeRef& node : document) {
+    ++visited;
+    if (node->ID() < 20) document.AddNode("Shoot");
+  }
+  EXPECT_EQ(visited, 21);
+}
+
 TEST(Cml, RefusesPlacesThatDoNotExist) {
   CML document;
   document.AddNode("A");

@@ -5,9 +5,11 @@
 #include "core/events.h"
 #include "core/extensions.h"
 #include "core/pool.h"
+#include "core/resource_cache.h"
 #include "core/singleton.h"
 #include "core/state_machine.h"
 #include "core/time_helper.h"
+#include "engine/image.h"
 #include "engine/time.h"
 #include "support/test_world.h"
 
@@ -120,17 +122,19 @@ TEST(Timers, FollowTheTimeScaleAndOutliveTheirScene) {
   EXPECT_EQ(game.world().CountLive().objects, 0);
 }
 
-TEST(Timers, ARepeatingTimerMayKillItselfBetweenTwoTicksOfOneFrame) {
+TEST(Timers, ARepeatingTimerOutlastsAFailureAndMayKillItselfBetweenTwoTicksOfOneFrame) {
   TestWorld game;
   int ticks = 0;
   int id = 0;
   id = TimeHelper::SetRepeatTimer(
       [&] {
-        if (++ticks == 4) TimeHelper::KillTimer(id);
+        if (++ticks == 2) throw std::runtime_error("oops");
+        if (ticks == 4) TimeHelper::KillTimer(id);
       },
       0.005f);
   game.Wait(1);
   EXPECT_EQ(ticks, 4);
+  EXPECT_THAT(game.TakeErrors(), ElementsAre("oops"));
 }
 
 TEST(Timers, ADelayOfNothingIsAFrameInGameTimeButNoTimeInRealTime) {
@@ -151,6 +155,42 @@ TEST(TimeCoolDown, EndsWhenItsLastSecondGoes) {
   EXPECT_FALSE(countdown.isFinishCount());
   countdown.CoolDownSec();
   EXPECT_TRUE(countdown.isFinishCount());
+}
+
+TEST(TimeValid, EmptiesItsBarAndThenCallsBackOnce) {
+  TestWorld game;
+  Object& timer = Object::Create("Timer");
+  const Image& bar = timer.AddChild("Bar").Add<Image>(kWhite);
+  int calls = 0;
+  timer.Add<TimeValid>().OnShow(1, [&] { ++calls; });
+  game.Wait(0.75f);
+  EXPECT_NEAR(bar.fill_amount, 0.25f, 0.001f);
+  EXPECT_EQ(calls, 0);
+  game.Wait(1);
+  EXPECT_EQ(calls, 1);
+}
+
+// Only "Maps/North" exists.
+struct Chart {
+  static std::shared_ptr<const Chart> Read(const std::string& path) {
+    Log::Info("read " + path);
+    return path == "Maps/North" ? std::make_shared<Chart>() : nullptr;
+  }
+};
+
+TEST(ResourceCache, ReadsEachPathOncePerSceneEvenAMissingOne) {
+  TestWorld game;
+  const auto load = [](std::string_view name) {
+    return LoadResourcesController::Instance()->Load<Chart>("Maps/", name);
+  };
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_TRUE(load("North"));
+    EXPECT_FALSE(load("South"));
+  }
+  LoadScene("TestEmpty");
+  game.Step();
+  load("North");
+  EXPECT_THAT(game.log, ElementsAre("read Maps/North", "read Maps/South", "read Maps/North"));
 }
 
 TEST(Pool, ReusesWhatWasGivenBackUnlessItHasBeenDestroyed) {

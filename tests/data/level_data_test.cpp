@@ -63,6 +63,18 @@ TEST(TileSet, OnlyCommasSeparate) {
   EXPECT_THAT(ParseTileSet("CANDY,\nCAKE ,"), ElementsAre("CANDY", "\nCAKE ", ""));
 }
 
+TEST(TileSet, ARandomOneIsAnyOfTheTwentyAndStaysWithItsRecord) {
+  const TestWorld world;
+  std::set<int> drawn;
+  for (int draw = 0; draw < 300; ++draw) {
+    LEVEL_DATA record{.TilesetID = kRandomTileSet};
+    const std::vector<std::string> tiles = record.GetTiles();
+    ASSERT_EQ(tiles, record.GetTiles());
+    drawn.insert(record.TilesetID);
+  }
+  EXPECT_EQ(drawn.size(), 20U);
+}
+
 TEST(TileSet, TheTutorialsHoldsItsTwoChains) {
   const TestWorld world;
   const std::vector<std::string> tiles = DB::LEVEL_DATA().GetLevel(0).Tiles;

@@ -134,6 +134,17 @@ TEST(Tween, ASequencePlaysItsPartsInTurnAndTogether) {
   EXPECT_EQ(game.world().CountLive().timers, 0);
 }
 
+TEST(Tween, StillEndsWhenItsStepsFail) {
+  TestWorld game;
+  bool completed = false;
+  TweenValue(NewOwner(), 0, 1, 0.1f, [](float) {
+    throw std::runtime_error("oops");
+  }).OnComplete([&] { completed = true; });
+  game.Wait(1);
+  EXPECT_TRUE(completed);
+  EXPECT_EQ(game.TakeErrors().size(), 6U);
+}
+
 TEST(Tween, CancellingLeavesDelayedCallsButDestroyingEndsEverything) {
   TestWorld game;
   Object& hero = Object::Create("Hero");

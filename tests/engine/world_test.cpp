@@ -19,7 +19,13 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 const SceneEntry kFirst("TestFirst", [] { Object::Create("First"); });
-const SceneEntry kSecond("TestSecond", [] { Object::Create("Second"); });
+const SceneEntry kSecond("TestSecond", [] {
+  struct Unwanted : Component {
+    void Awake() override { object().Destroy(); }
+  };
+  Object::Create("Second");
+  Object::Create("Unwanted").Add<Unwanted>();
+});
 
 Routine NoteAfter(Wait wait, Notes* notes, std::string what) {
   co_await wait;
@@ -113,6 +119,7 @@ TEST(World, AHeldSceneWaitsAndOnlyKeptObjectsSurviveIt) {
   EXPECT_FALSE(FindObject("First"));
   EXPECT_TRUE(FindObject("Second"));
   EXPECT_TRUE(FindObject("Kept"));
+  EXPECT_FALSE(FindObject("Unwanted")) << "destroyed as it woke, so it gets no frame";
 }
 
 TEST(World, UnderATakeoverTheGameGetsNoFramesAndLosesNoTime) {

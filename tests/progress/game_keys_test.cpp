@@ -2,6 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "core/developer/game_keys_view.h"
+#include "engine/object.h"
+#include "engine/text.h"
+#include "progress/inventory.h"
+#include "support/test_world.h"
+
 namespace lantern {
 namespace {
 
@@ -56,6 +62,15 @@ TEST(GameKeys, RetainedKeysOutliveRemoval) {
   keys.Clear(/*keepRetain=*/false);
   EXPECT_EQ(keys.Count(), 0);
   EXPECT_EQ(keys.Node, nullptr);
+}
+
+TEST(GameKeys, TheDevelopersViewFollowsTheSaveDocument) {
+  TestWorld game;
+  Object& view = Object::Create("Keys").Add<GameKeysView>().object();
+  game.Step();
+  Inventory::Add("ale", 2, "value");
+  game.Step();
+  EXPECT_THAT(view.Get<Text>()->text, testing::EndsWith("\nAchievements has \nale has 2\n"));
 }
 
 }  // namespace

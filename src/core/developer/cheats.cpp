@@ -1,6 +1,7 @@
 #include "core/developer/cheats.h"
 
 #include "audio/sound_manager.h"
+#include "core/button_listeners.h"
 #include "core/game_manager.h"
 #include "core/saturate.h"
 #include "core/strings.h"
@@ -49,7 +50,8 @@ void CheatPopup::Start() {
   goBtn->onClick.Add(this, &CheatPopup::GoToLevel);
   goldBtn->onClick.Add(this, &CheatPopup::AddGold);
   testSegmentBtn->onClick.Add(this, &CheatPopup::SetSegmentID);
-  closeBtn->onClick.Add(this, &CheatPopup::Close);
+  // The others sound only when their entry is accepted.
+  ButtonCallBack::AddListener(*closeBtn, [this] { Close(); });
   adsToggle->onValueChanged.Add(this, &CheatPopup::ShowAdvertisements);
   uiToggle->onValueChanged.Add(this, &CheatPopup::ShowInterface);
 }

@@ -1,0 +1,9 @@
+#include "data/upkeep.h"
+
+#include "engine/object.h"
+
+namespace lantern {
+
+void CleanDBRunOnce::Start() { object().Destroy(); }
+
+}  // namespace lantern
