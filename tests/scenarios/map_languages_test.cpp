@@ -203,5 +203,21 @@ INSTANTIATE_TEST_SUITE_P(Each, MapLanguages,
                          testing::Values(en, es, zh_CN, zh_TW, ja, ko, fr, de, it, pt_PT, ru),
                          [](const auto& each) { return std::string(LanguageCode(each.param)); });
 
+TEST(MapLanguage, IsTheDevicesAtFirstAndMayChangeInTheMiddleOfTheTutorial) {
+  GameSetup setup = journey::Save();
+  setup.locale = "de_AT";
+  MapGame game(0, setup);
+  game.Tap("StartButton");
+  game.AwaitMove();
+  EXPECT_TRUE(game.Shows(DB::COPY().loading_1().Column(de)));
+  journey::PlayChain(game);
+
+  for (const char* control : {"PauseButton", "QuitButton", "BackButton", "OptionsButton",
+                              "LanguageButton", "Language_fr", "ContinueButton", "StartButton"})
+    game.Tap(control);
+  game.AwaitMove();
+  EXPECT_TRUE(game.Shows(DB::COPY().loading_4().Column(fr)));
+}
+
 }  // namespace
 }  // namespace lantern

@@ -23,7 +23,18 @@ std::string HowToDrag() {
   return line == DB::DIALOGUE().end() ? "" : line->copy();
 }
 
-Object& Card(Object& parent, const std::vector<std::string>& chain, std::string explanation) {
+// The tutorial outlives its scene, and so a change of language. A card is written when it is shown.
+class Explanation final : public Component {
+ public:
+  using Words = std::string (*)();
+  explicit Explanation(Words words) : words_(words) {}
+  void OnEnable() override { object().Get<Text>()->text = words_(); }
+
+ private:
+  Words words_;
+};
+
+Object& Card(Object& parent, const std::vector<std::string>& chain, Explanation::Words words) {
   Object& card = Parchment(parent, {920, 390}, Centre(0, -520));
   float x = -kLinkLength * static_cast<float>(chain.size() - 1) / 2;
   for (const std::string& kind : chain) {
@@ -33,7 +44,7 @@ Object& Card(Object& parent, const std::vector<std::string>& chain, std::string 
     }
     x += kLinkLength;
   }
-  Localised(Ink(card, std::move(explanation), 36, Bottom(142).Sized(780, 170)));
+  Localised(Ink(card, "", 36, Bottom(142).Sized(780, 170))).object().Add<Explanation>(words);
   card.SetActive(false);
   return card;
 }
@@ -45,8 +56,9 @@ void BuildTutorial(Object& root) {
   tutorial.lesson = lesson.Add<CanvasGroup>();
   tutorial.lesson->touchable = false;
   tutorial.tutOverlayGroups = {
-      Card(lesson, {"CHEESE", "CHEESE", "CHEESE", "CHEESE"}, HowToDrag() + " " + Copy("loading_1")),
-      Card(lesson, {"CANDY", "x3", "CANDY"}, Copy("loading_4")),
+      Card(lesson, {"CHEESE", "CHEESE", "CHEESE", "CHEESE"},
+           [] { return HowToDrag() + " " + Copy("loading_1"); }),
+      Card(lesson, {"CANDY", "x3", "CANDY"}, [] { return Copy("loading_4"); }),
   };
 
   Object& hand = lesson.AddChild("Hand");
