@@ -37,10 +37,9 @@ def coin(note, seconds):
     return mix(clink, 0.2 * snap(5000), (0.035, bell(note, seconds)))
 
 
-@effect("FX/distance_zombie_counter", "a5", trim=FAINT)
-@effect("Scene/count_tick", "d6", trim=FAINT)
-def tick(note):
-    return mix(marimba(note, 0.07), 0.25 * snap(3000, 0.01))
+@effect("FX/distance_zombie_counter", trim=FAINT)
+def tick():
+    return mix(marimba("a5", 0.07), 0.25 * snap(3000, 0.01))
 
 
 @effect("Scene/dialogue_blip", trim=FAINT)

@@ -17,6 +17,13 @@ std::map<std::string, Entry, std::less<>>& Registry() {
   return entries;
 }
 
+template <typename Entry>
+std::vector<std::string> RegisteredNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : Registry<Entry>()) names.push_back(entry.first);
+  return names;
+}
+
 struct Scenes {
   std::string active;
   std::shared_ptr<SceneLoad> pending;
@@ -35,11 +42,7 @@ Template Template::Find(std::string_view path) {
   return found == Registry<Template>().end() ? Template() : found->second;
 }
 
-std::vector<std::string> Template::AllPaths() {
-  std::vector<std::string> paths;
-  for (const auto& entry : Registry<Template>()) paths.push_back(entry.first);
-  return paths;
-}
+std::vector<std::string> Template::AllPaths() { return RegisteredNames<Template>(); }
 
 const Template::Recipe& Template::recipe() const {
   if (!recipe_) throw std::logic_error("used an empty template");
@@ -67,6 +70,8 @@ SceneEntry::SceneEntry(std::string name, std::function<void()> build) {
 }
 
 bool SceneExists(std::string_view name) { return Registry<Callback>().contains(name); }
+
+std::vector<std::string> AllScenes() { return RegisteredNames<Callback>(); }
 
 std::shared_ptr<SceneLoad> LoadScene(std::string_view name) {
   auto load = std::make_shared<SceneLoad>(SceneLoad{.scene = std::string(name)});

@@ -77,6 +77,7 @@ struct SceneLoad {
 std::shared_ptr<SceneLoad> LoadScene(std::string_view name);
 const std::string& ActiveScene();
 bool SceneExists(std::string_view name);
+std::vector<std::string> AllScenes();
 
 // Raised when a new scene has woken.
 Event<>& OnSceneLoaded();

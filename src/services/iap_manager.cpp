@@ -37,15 +37,12 @@ std::string_view NameOf(PurchaseFailureReason reason) {
 
 // False when it threw. A store must always get its answer, so the failure is only logged.
 bool Attempt(const Callback& step) {
-  try {
+  bool done = false;
+  Guarded([&] {
     step();
-    return true;
-  } catch (const FatalError&) {
-    throw;
-  } catch (const std::exception& error) {
-    Log::Error(error.what());
-    return false;
-  }
+    done = true;
+  });
+  return done;
 }
 
 }  // namespace

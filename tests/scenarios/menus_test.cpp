@@ -8,10 +8,12 @@
 #include "engine/input.h"
 #include "engine/prefs.h"
 #include "engine/time.h"
+#include "frontend/skins.h"
 #include "frontend/ui_manager.h"
 #include "journey.h"
 #include "level/game_ui.h"
 #include "level/level.h"
+#include "level/level_win.h"
 
 namespace lantern::journey {
 namespace {
@@ -74,6 +76,16 @@ TEST(Coins, EveryCountUpIsPaidInFullHoweverItIsInterrupted) {
   UIManager::Instance()->AddCoinAnim(1000);
   game.Restart();
   EXPECT_EQ(Gold(game), 2120);
+}
+
+TEST(Coins, ClinkAsTheyComeInButNotOnceEach) {
+  Game game(Save({{"CURRENT_GOLD", 65}}));
+  const auto clinks = [&game] { return std::ranges::count(game.Sounds(), "Audio/Scene/coin"); };
+  game.Tap("UpgradeHPButton");
+  EXPECT_EQ(clinks(), 0);
+  UIManager::Instance()->AddCoinAnim(50);
+  game.Wait(1);
+  EXPECT_EQ(clinks(), 3);
 }
 
 TEST(Skins, ArePaidForOnceAndOnlyThenWorn) {
@@ -159,13 +171,30 @@ TEST(WinScreen, TheFifthWinGivesASkinThatIsStillLocked) {
     save["HERO_" + std::to_string(skin) + "_UNLOCK"] = skin == 7 ? 0 : 1;
   }
   Game game(Save(save, 2));
+  EXPECT_EQ(Skins::Locked(), std::vector{7}) << "skin 0 is owned before anything says so";
   game.Ads("reward");
   EnterFight(game);
   Win(game);
   game.Wait(1);
+  EXPECT_TRUE(game.Shows("NEW SKIN!"));
+  EXPECT_EQ(Reported("purchase_item", "SKIN_7"), 1);
   EXPECT_EQ(Prefs::GetInt("HERO_7_UNLOCK"), 1);
   EXPECT_EQ(Prefs::GetInt("CURRENT_HERO"), 7);
   EXPECT_EQ(Prefs::GetFloat("percentGiftSkin"), 0);
+}
+
+TEST(WinScreen, TheClaimButtonGivesOneSkinInPlaceOfTheBar) {
+  Game game(Save({kMighty}, 2));
+  game.Ads("reward");
+  EnterFight(game);
+  Win(game);
+  game.Wait(1);
+  const std::size_t locked = Skins::Locked().size();
+  UIManager::Instance()->levelWinUI->Get<UILevelWin>()->setGiftSkin();
+  game.Tap("ClaimSkinButton");
+  game.Step();
+  EXPECT_EQ(Skins::Locked().size(), locked - 1);
+  EXPECT_FALSE(game.HasControl("ClaimSkinButton"));
 }
 
 TEST(WinScreen, AVisitToTheSettingsIsNoSecondWin) {

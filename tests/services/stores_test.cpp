@@ -85,6 +85,28 @@ TEST_F(Stores, UnknownProductOrUnreadyStoreIsRefusedWithoutAnAnswer) {
               IsSupersetOf({"No product has id no.such.thing", "Purchasing is not initialized"}));
 }
 
+TEST_F(Stores, PurchaseThatNeverReachesTheStoreDoesNotHoldUpTheNext) {
+  struct BrokenStore final : StoreController, StoreExtensions {
+    const std::vector<Product>& products() const override { return shelf; }
+    void InitiatePurchase(const Product&) override { throw std::runtime_error("no connection"); }
+    void RestoreTransactions(std::function<void(bool)>) override {}
+    std::string LastErrorCode() const override { return ""; }
+    std::optional<std::string> LastFailureDescription() const override { return {}; }
+
+    std::vector<Product> shelf{1};
+  } store;
+  store.shelf[0].definition.id = ProductId::PackageNoAds;
+  IAPManager::Instance().OnInitialized(store, store);
+
+  Buy();
+  store.shelf[0].availableToPurchase = true;
+  Buy();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no connection")));
+  IAPManager::Instance().SetIsTestIAP(true);
+  Buy();
+  EXPECT_THAT(answers, ElementsAre(false, false, true));
+}
+
 TEST_F(Stores, HostAnswersForACoinPackThroughTheHub) {
   auto& hub = Object::Create("Events").Add<WVKEvents>();
   std::vector<std::string> heard;

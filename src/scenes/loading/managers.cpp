@@ -31,7 +31,7 @@ void BuildGameManager(Object& root) {
 void BuildAudioChannels(Object& root) {
   using enum eWVKAudioChannels;
   for (const auto channel :
-       {Ambient, Hits, PlayerVoice, Explosions, SecondaryEffects, PowerupSounds}) {
+       {Ambient, Hits, PlayerVoice, Explosions, GeneralEffects, SecondaryEffects, PowerupSounds}) {
     auto& audio = root.Add<WVKAudio>();
     audio.channel = channel;
     audio.source = root.Add<AudioSource>();

@@ -7,6 +7,7 @@
 #include "engine/random.h"
 #include "progress/mystery_chest.h"
 #include "scenes/kit/motion.h"
+#include "scenes/kit/sounds.h"
 #include "scenes/map/economy.h"
 #include "scenes/map/furniture.h"
 #include "scenes/screens/panels.h"
@@ -31,6 +32,7 @@ constexpr GiftLook kGiftLooks[] = {
 };
 
 void BuildGiftCard(Object& root, const GiftLook& gift) {
+  root.Add<SoundOnShow>("Audio/Scene/chest_open");
   Dim(root);
   Object& panel = Parchment(root, {860, 1120});
   Rays(panel, 720, Centre(0, 190));

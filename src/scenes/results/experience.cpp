@@ -8,6 +8,7 @@
 #include "level/experience_screen.h"
 #include "progress/inventory.h"
 #include "scenes/kit/motion.h"
+#include "scenes/kit/sounds.h"
 #include "scenes/results/result_parts.h"
 #include "scenes/screens/panels.h"
 
@@ -23,7 +24,7 @@ class LevelBadge final : public Component {
   void Update() override {
     if (shown_ == Inventory::Level()) return;
     Show();
-    PlayEffect("Audio/Scene/level_up");
+    PlayEffect(fanfare_);
     sparks_->Play();
     label_->color = Palette::kLeaf;
     CancelTweens(label_->object());
@@ -38,6 +39,7 @@ class LevelBadge final : public Component {
 
   Handle<Text> label_;
   Handle<ParticleSystem> sparks_;
+  AudioClip fanfare_ = AudioClip::Load("Audio/Scene/level_up");
   int shown_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "level/level_up_popup.h"
 #include "progress/inventory.h"
 #include "scenes/kit/motion.h"
+#include "scenes/kit/sounds.h"
 #include "scenes/results/result_parts.h"
 #include "scenes/screens/panels.h"
 
@@ -138,7 +139,7 @@ void BuildLevelUp(Object& root) {
   BuildStats(panel, popup);
 
   popup.fadeout = FadeCover(content);
-  PlayEffect("Audio/Scene/level_up");
+  root.Add<SoundOnShow>("Audio/Scene/level_up");
 }
 
 const TemplateEntry kTemplate("Prefabs/LevelUpScreen", BuildLevelUp);

@@ -1,6 +1,5 @@
 #include "scenes/results/result_parts.h"
 
-#include "audio/audio_manager.h"
 #include "core/events.h"
 #include "progress/inventory.h"
 #include "services/ads_manager.h"
@@ -24,11 +23,6 @@ Image& FadeCover(Object& parent) {
 }
 
 Button& SkipButton(Object& panel) { return Fill(panel, "SkipButton").Add<Button>(); }
-
-void PlayEffect(std::string_view clip) {
-  WVKAudioManager::PlayAudio(eWVKAudioChannels::SecondaryEffects, AudioClip::Load(clip),
-                             Inventory::SFXVolume(), -1, true);
-}
 
 VideoOffer::VideoOffer(Button& button, std::string placement)
     : button_(button), placement_(std::move(placement)) {

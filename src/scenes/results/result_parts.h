@@ -19,7 +19,6 @@ Object& KitSized(Object& root);
 Image& FadeCover(Object& parent);
 // Takes a tap anywhere on `panel`.
 Button& SkipButton(Object& panel);
-void PlayEffect(std::string_view clip);
 
 // Makes a button show a rewarded video, whose outcome it raises on the event hub: displayed or did
 // not play, and then closed. The button is off while there is no video.

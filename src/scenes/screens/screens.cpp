@@ -1,16 +1,41 @@
 #include "scenes/screens/screens.h"
 
+#include <utility>
+
 #include "engine/animator.h"
 #include "engine/launch.h"
+#include "engine/time.h"
 #include "frontend/adjust_canvas.h"
 #include "frontend/back_button.h"
 #include "frontend/modal_background.h"
 #include "frontend/screen_fader.h"
 #include "frontend/ui_manager.h"
+#include "progress/player_data_prefs.h"
+#include "scenes/kit/sounds.h"
 #include "scenes/screens/panels.h"
 
 namespace lantern {
 namespace {
+
+// Clinks as gold comes in: once for a reward, and in a quick run while kill coins are counted.
+class CoinClinks final : public Component {
+ public:
+  void Awake() override { PlayerDataPrefs::onGoldSet().Add(this, &CoinClinks::Hear); }
+
+ private:
+  static constexpr double kSecondsApart = 0.09;
+
+  void Hear(int gold) {
+    const bool gained = gold > std::exchange(gold_, gold);
+    if (!gained || Time::Now() < next_at_) return;
+    next_at_ = Time::Now() + kSecondsApart;
+    PlayEffect(clink_);
+  }
+
+  AudioClip clink_ = AudioClip::Load("Audio/Scene/coin");
+  int gold_ = PlayerDataPrefs::CURRENT_GOLD();
+  double next_at_ = 0;
+};
 
 void BuildMenus(Object& canvas, const FightParts& fight, UIManager& screens) {
   screens.mainMenuUI = BuildMainMenu(canvas, fight);
@@ -20,6 +45,7 @@ void BuildMenus(Object& canvas, const FightParts& fight, UIManager& screens) {
   screens.settingUI = BuildSettingsScreen(canvas);
   screens.offlineEarningUI = BuildOfflineEarningsScreen(canvas);
   screens.removeAdsUI = BuildRemoveAdsScreen(canvas);
+  canvas.Add<CoinClinks>();
 }
 
 void BuildTopRow(Object& canvas, UIManager& screens) {

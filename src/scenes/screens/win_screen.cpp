@@ -1,6 +1,7 @@
 #include "engine/particles.h"
 #include "level/level_win.h"
 #include "scenes/kit/motion.h"
+#include "scenes/kit/sounds.h"
 #include "scenes/screens/panels.h"
 
 namespace lantern {
@@ -26,6 +27,7 @@ void BuildGiftBar(Object& root, UILevelWin& win) {
 void BuildGiftCard(Object& root, UILevelWin& win) {
   Object& popup = Box(root, "GiftCard", Centre(0, 120));
   popup.Add<PopIn>(0, 0.5f);
+  popup.Add<SoundOnShow>("Audio/Scene/chest_open");
   // Large enough to cover any window while it grows; touches pass through it.
   Box(popup, "Shade", Centre(), Vec2(12000)).Add<Image>(Palette::kNight.WithAlpha(0.85f));
   Rays(popup, 1500, Centre());
