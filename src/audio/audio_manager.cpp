@@ -2,6 +2,7 @@
 
 #include "core/utils.h"
 #include "engine/canvas.h"
+#include "engine/launch.h"
 #include "engine/run_state.h"
 #include "progress/player_data_prefs.h"
 
@@ -82,8 +83,10 @@ std::vector<WVKAudio*> WVKAudioManager::OnChannel(eWVKAudioChannels channel) {
 
 void WVKAudioManager::PlayAudio(eWVKAudioChannels source, const AudioClip& clip, float volume,
                                 float /*speed*/, bool repeat_performance) {
-  // The settings' sound switch silences every effect, the board's and the fighters' included.
-  if (source != eWVKAudioChannels::Ambient && PlayerDataPrefs::SOUND_ON() == 0) volume = 0;
+  // The settings' sound switch silences every effect, the board's and the fighters' included. The
+  // world map has no such switch, only its sliders.
+  const bool switched_off = Launch().start != "map" && PlayerDataPrefs::SOUND_ON() == 0;
+  if (switched_off && source != eWVKAudioChannels::Ambient) volume = 0;
   for (WVKAudio* audio : OnChannel(source)) {
     audio->PlayClipImmediately(clip, volume, repeat_performance);
   }
