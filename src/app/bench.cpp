@@ -13,6 +13,7 @@
 
 #include "app/bench_player.h"
 #include "app/game_state.h"
+#include "app/own_process.h"
 #include "app/session.h"
 #include "engine/bitmap.h"
 #include "engine/log.h"
@@ -27,8 +28,10 @@
 namespace lantern {
 namespace {
 
+// In the forest, whose scenery costs the most.
 constexpr int kFightLevel = 12;
 constexpr int kFightFrames = 1200;
+constexpr int kStarts = 7;
 constexpr int kUndrawnFrames = 120 * Time::kFramesPerSecond;
 constexpr int kPatienceFrames = 600 * Time::kFramesPerSecond;
 
@@ -64,14 +67,20 @@ double Mean(const std::vector<double>& values) {
   return std::reduce(values.begin(), values.end()) / static_cast<double>(values.size());
 }
 
-// The least that shows anything, which already has the driver compile its shaders.
+// The least that is like a frame of the game's: one picture drawn plainly and one blended over it.
+// The driver compiles a shader for each.
 void DrawBareFrame(Window& window) {
-  static const Bitmap kPixel(1, 1);
-  static const Texture kTexture{.bitmap = &kPixel};
+  static const Bitmap kPixels(3, 3);
+  static const Texture kOpaque{.opaque = true, .bitmap = &kPixels};
+  static const Texture kBlended{.bitmap = &kPixels};
   const Vec2 size = window.Size();
-  window.Draw({.quads = {{.corners = {Vec2(0), Vec2(size.x, 0), size, Vec2(0, size.y)},
-                          .texture = &kTexture,
-                          .uv = {0, 0, 1, 1}}}});
+  DrawList list;
+  for (const Texture* texture : {&kOpaque, &kBlended}) {
+    list.quads.push_back({.corners = {Vec2(0), Vec2(size.x, 0), size, Vec2(0, size.y)},
+                          .texture = texture,
+                          .uv = {0, 0, 1, 1}});
+  }
+  window.Draw(list);
   window.Present();
 }
 
@@ -91,15 +100,25 @@ struct ScratchFolder {
 // One start of the game, by a player who has reached a level.
 class Trial {
  public:
-  Trial(Platform platform, int level)
+  enum class Kind { kInWindow, kUndrawn };
+
+  Trial(Platform platform, int level, Kind kind)
       : prefs_(OpenSqlitePrefs(folder_.path)), speakers_(Speakers::Open()) {
     if (!speakers_) throw FatalError("the benchmark needs SDL's dummy sound driver");
-    prefs_->Commit({{"CURRENT_LEVEL", level}}, false);
     platform.clock = &clock_;
     platform.prefs = prefs_.get();
     platform.mixer = speakers_.get();
-    world_.emplace(platform, LaunchOptions{.data_folder = folder_.path});
-    StartGame();
+    const auto start = [&](Vec2 size) {
+      prefs_->Commit({{"CURRENT_LEVEL", level - 1}}, false);
+      world_.emplace(platform, LaunchOptions{.data_folder = folder_.path}, size);
+      StartGame();
+      PrepareFirstFrame();
+    };
+    if (kind == Kind::kInWindow) {
+      window_.emplace(Window::Kind::kOffscreen, Window::kDefaultSize, start);
+    } else {
+      start(Window::kDefaultSize);
+    }
     standins::SetAdMode(standins::AdMode::kNoFill);
   }
 
@@ -126,6 +145,7 @@ class Trial {
     throw FatalError(fmt::format("the benchmark is stuck at {}", DescribeGame().dump()));
   }
 
+  Window* window() { return window_ ? &*window_ : nullptr; }
   const DrawCost& cost() const { return cost_; }
 
  private:
@@ -134,6 +154,7 @@ class Trial {
   std::unique_ptr<PrefsStore> prefs_;
   std::unique_ptr<Speakers> speakers_;
   std::optional<World> world_;
+  std::optional<Window> window_;
   BenchPlayer player_;
   DrawList list_;
   DrawCost cost_;
@@ -141,9 +162,39 @@ class Trial {
 
 bool Fighting() { return DescribeGame()["screen"] == "Game"; }
 
+StartCost StartBareWindow() {
+  std::optional<Window> window;
+  const Spent spent = Measure(
+      [&] { DrawBareFrame(window.emplace(Window::Kind::kOffscreen, Window::kDefaultSize)); });
+  return {spent.elapsed, PeakMegabytes()};
+}
+
+StartCost StartTheGame(const Platform& platform) {
+  std::optional<Trial> trial;
+  const Spent spent = Measure([&] {
+    trial.emplace(platform, kFightLevel, Trial::Kind::kInWindow);
+    trial->Frame(trial->window());
+  });
+  return {spent.elapsed, PeakMegabytes()};
+}
+
+// Neither figure holds the loading of the program itself. Gives the bare window's memory.
+double ReportFirstFrame(const Platform& platform) {
+  std::vector<double> bare, bare_megabytes, game;
+  for (int start = 0; start < kStarts; ++start) {
+    const StartCost cost = InOwnProcess(StartBareWindow);
+    bare.push_back(cost.milliseconds);
+    bare_megabytes.push_back(cost.peak_megabytes);
+    game.push_back(InOwnProcess([&] { return StartTheGame(platform); }).milliseconds);
+  }
+  fmt::print("first frame           {:.2f} x the bare window's ({:.0f} ms, {:.0f} ms)\n",
+             Percentile(game, 50) / Percentile(bare, 50), Percentile(game, 50), Percentile(bare, 50));
+  return Percentile(bare_megabytes, 50);
+}
+
 // Gives the median frame.
 double ReportFight(Trial& trial, Window& window) {
-  std::vector<double> elapsed, cpu, bare_cpu, calls, coverage;
+  std::vector<double> elapsed, cpu, bare_elapsed, bare_cpu, calls, coverage;
   while (elapsed.size() < kFightFrames) {
     trial.PlayUntil([] { return Fighting() && DescribeGame()["board"] == "ACCEPT_INPUT"; },
                     &window);
@@ -155,6 +206,7 @@ double ReportFight(Trial& trial, Window& window) {
       });
       elapsed.push_back(frame.elapsed);
       cpu.push_back(frame.cpu);
+      bare_elapsed.push_back(bare.elapsed);
       bare_cpu.push_back(bare.cpu);
       calls.push_back(trial.cost().calls);
       coverage.push_back(trial.cost().coverage);
@@ -168,8 +220,8 @@ double ReportFight(Trial& trial, Window& window) {
              Percentile(calls, 50));
   fmt::print("window covered        {:.2f} times at most, median {:.2f}\n",
              Percentile(coverage, 100), Percentile(coverage, 50));
-  fmt::print("99th percentile       {:.2f} x the median frame ({:.2f} ms, {:.2f} ms)\n",
-             slow / median, slow, median);
+  fmt::print("99th percentile       {:.2f} x the median frame ({:.2f} ms, {:.2f} ms); bare loop {:.2f} x\n",
+             slow / median, slow, median, Percentile(bare_elapsed, 99) / Percentile(bare_elapsed, 50));
   return median;
 }
 
@@ -181,7 +233,7 @@ void ReportReturnToMenu(Trial& trial, Window& window, double median_frame) {
 }
 
 void ReportUndrawnSpeed(const Platform& platform, int level) {
-  Trial trial(platform, level - 1);
+  Trial trial(platform, level, Trial::Kind::kUndrawn);
   trial.PlayUntil(Fighting, nullptr);
   double elapsed = 0;
   for (int frame = 0; frame < kUndrawnFrames; ++frame) elapsed += trial.Frame(nullptr).elapsed;
@@ -194,20 +246,13 @@ void ReportUndrawnSpeed(const Platform& platform, int level) {
 void RunBench(Platform platform) {
   // Sound is decoded and mixed as in play, but not heard.
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  std::optional<Window> window;
-  const double bare_start =
-      Measure([&] {
-        DrawBareFrame(window.emplace(Window::Kind::kOffscreen, Window::kDefaultSize));
-      }).elapsed;
-  const double bare_megabytes = PeakMegabytes();
+  // Nothing here listens for the event that SDL would make of an interrupt.
+  setenv("SDL_NO_SIGNAL_HANDLERS", "1", 1);
+  const double bare_megabytes = ReportFirstFrame(platform);
 
-  std::optional<Trial> trial;
-  const double start = bare_start + Measure([&] {
-                                      trial.emplace(platform, kFightLevel - 1).Frame(&*window);
-                                    }).elapsed;
-  fmt::print("first frame           {:.2f} x the bare window's ({:.0f} ms, {:.0f} ms)\n",
-             start / bare_start, start, bare_start);
-  ReportReturnToMenu(*trial, *window, ReportFight(*trial, *window));
+  std::optional<Trial> trial(std::in_place, platform, kFightLevel, Trial::Kind::kInWindow);
+  Window& window = *trial->window();
+  ReportReturnToMenu(*trial, window, ReportFight(*trial, window));
   fmt::print("peak memory           {:.0f} MB above the bare window's {:.0f} MB\n",
              PeakMegabytes() - bare_megabytes, bare_megabytes);
   trial.reset();

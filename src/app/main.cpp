@@ -1,9 +1,12 @@
+#include <malloc.h>
+
 #include <csignal>
 #include <iostream>
 
 #include "app/bench.h"
 #include "app/drive.h"
 #include "app/options.h"
+#include "app/save_notices.h"
 #include "app/session.h"
 #include "app/window_loop.h"
 #include "engine/resources.h"
@@ -17,6 +20,7 @@
 #include "platform/sqlite_prefs.h"
 #include "platform/system_fonts.h"
 #include "platform/window.h"
+#include "progress/unreadable.h"
 
 namespace lantern {
 namespace {
@@ -41,17 +45,21 @@ struct Machine {
 };
 
 void Play(const Options& options, Machine& machine) {
-  const auto prefs = OpenSqlitePrefs(options.launch.data_folder);
-  Window window(Window::Kind::kOnDisplay, options.window_size);
+  const auto prefs = OpenSqlitePrefs(options.launch.data_folder, TellPlayer);
   SystemClock clock;
   SilentMixer silence;
   const auto speakers = Speakers::Open();
   Mixer& mixer = speakers ? static_cast<Mixer&>(*speakers) : silence;
 
-  World world(machine.With(&clock, prefs.get(), &mixer), options.launch, window.Size());
-  StartGame();
+  std::optional<World> world;
+  Window window(Window::Kind::kOnDisplay, options.window_size, [&](Vec2 size) {
+    world.emplace(machine.With(&clock, prefs.get(), &mixer), options.launch, size);
+    OnUnreadable([] { TellPlayer(SaveTrouble::kUnreadable); });
+    StartGame();
+    PrepareFirstFrame();
+  });
   RunWindowLoop(window, speakers.get());
-  world.Quit();
+  World::Current().Quit();
 }
 
 void ServeDrive(const Options& options, Machine& machine) {
@@ -70,6 +78,15 @@ void ServeDrive(const Options& options, Machine& machine) {
   world.Quit();
 }
 
+// Left to itself, the allocator learns to keep the buffers in which pictures and music were decoded.
+void GiveLargeBlocksBack() {
+  constexpr int kLargeBytes = 256 << 10;
+  // Enough to be kept in hand that no frame has to ask the system for its own memory.
+  constexpr int kSpareBytes = 2 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBytes);
+  mallopt(M_TRIM_THRESHOLD, kSpareBytes);
+}
+
 int Fail(const std::exception& fault, int status) {
   std::cerr << "copper-lantern: " << fault.what() << '\n';
   return status;
@@ -79,6 +96,7 @@ int Run(const Options& options) try {
   // A reader that has gone, or a file at its size limit, is a failed write and not the end.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
+  GiveLargeBlocksBack();
   Machine machine(options.launch, FindInstallation());
   switch (options.mode) {
     case Options::Mode::kPlay:

@@ -19,4 +19,9 @@ void Compose(DrawList& list) {
   View().Draw(list);
 }
 
+void PrepareFirstFrame() {
+  DrawList unseen;
+  Compose(unseen);
+}
+
 }  // namespace lantern

@@ -10,5 +10,7 @@ void StartGame();
 
 // The scene as it stands, ready to be drawn. It is good until the next frame.
 void Compose(DrawList& list);
+// Has the letters of the first screen drawn, while there is no window yet to show them in.
+void PrepareFirstFrame();
 
 }  // namespace lantern

@@ -12,10 +12,9 @@ std::uint64_t NextRevision() {
 
 }  // namespace
 
-Bitmap::Bitmap(int width, int height)
-    : width_(width),
-      bytes_(static_cast<std::size_t>(width) * height * kBytesPerPixel),
-      row_revisions_(height, NextRevision()) {}
+Bitmap::Bitmap(int width, int height) : width_(width), row_revisions_(height) {
+  bytes_.reserve(static_cast<std::size_t>(bytes_per_row()) * height);
+}
 
 std::span<const std::uint8_t> Bitmap::Rows(int first, int count) const {
   const std::size_t row = bytes_per_row();
@@ -23,8 +22,12 @@ std::span<const std::uint8_t> Bitmap::Rows(int first, int count) const {
 }
 
 std::span<std::uint8_t> Bitmap::EditRows(int first, int count) {
-  std::fill_n(row_revisions_.begin() + first, count, NextRevision());
   const std::size_t row = bytes_per_row();
+  const int held = static_cast<int>(bytes_.size() / row);
+  const int end = first + count;
+  if (end > held) bytes_.resize(end * row);
+  std::fill(row_revisions_.begin() + std::min(first, held), row_revisions_.begin() + end,
+            NextRevision());
   return std::span(bytes_).subspan(first * row, count * row);
 }
 

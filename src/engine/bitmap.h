@@ -13,16 +13,17 @@ class Bitmap {
   // Red, green, blue and alpha, the colours already multiplied by the alpha.
   static constexpr int kBytesPerPixel = 4;
 
-  // Begins clear.
+  // Takes memory only down to the lowest row that has been edited. Rows begin clear.
   Bitmap(int width, int height);
 
   int width() const { return width_; }
   int height() const { return static_cast<int>(row_revisions_.size()); }
   int bytes_per_row() const { return width_ * kBytesPerPixel; }
 
+  // Only rows that have a revision.
   std::span<const std::uint8_t> Rows(int first, int count) const;
   std::span<std::uint8_t> EditRows(int first, int count);
-  // Revisions only grow, across all bitmaps.
+  // Revisions only grow, across all bitmaps. It is 0 below the lowest edited row.
   std::uint64_t RowRevision(int row) const { return row_revisions_[row]; }
 
  private:

@@ -34,6 +34,8 @@ const T* FindIn(const std::map<std::string, T, std::less<>>& all, std::string_vi
   return found == all.end() ? nullptr : &found->second;
 }
 
+using PartsByTexture = std::map<const Texture*, std::vector<Rect>>;
+
 struct Catalogue {
   Catalogue() {
     try {
@@ -57,6 +59,8 @@ struct Catalogue {
                         .atlas = facts.at("atlas").get<bool>()};
       for (const auto& part : facts.at("solid"))
         solid_parts[&textures[path]].push_back(ToFour<Rect>(part));
+      for (const auto& part : facts.at("clear"))
+        clear_parts[&textures[path]].push_back(ToFour<Rect>(part));
     }
     for (const auto& [name, facts] : index.at("sprites").items()) {
       sprites[name] = {.name = name,
@@ -69,14 +73,10 @@ struct Catalogue {
     }
   }
 
-  void Want(const Texture* texture) {
-    if (std::ranges::find(wanted, texture) == wanted.end()) wanted.push_back(texture);
-  }
-
   std::map<std::string, Texture, std::less<>> textures;
   std::map<std::string, Sprite, std::less<>> sprites;
-  std::map<const Texture*, std::vector<Rect>> solid_parts;
-  std::vector<const Texture*> wanted;
+  PartsByTexture solid_parts;
+  PartsByTexture clear_parts;
 };
 
 Catalogue& TheCatalogue() {
@@ -84,11 +84,24 @@ Catalogue& TheCatalogue() {
   return catalogue;
 }
 
+std::vector<const Texture*> wanted;
+
+void Want(const Texture* texture) {
+  if (std::ranges::find(wanted, texture) == wanted.end()) wanted.push_back(texture);
+}
+
+std::span<const Rect> PartsOf(const Texture& texture, PartsByTexture Catalogue::*kind) {
+  if (texture.bitmap) return {};
+  const PartsByTexture& all = TheCatalogue().*kind;
+  const auto found = all.find(&texture);
+  return found == all.end() ? std::span<const Rect>() : found->second;
+}
+
 }  // namespace
 
 const Texture* Texture::Find(std::string_view path) {
   const Texture* texture = FindIn(TheCatalogue().textures, path);
-  if (texture) TheCatalogue().Want(texture);
+  if (texture) Want(texture);
   return texture;
 }
 
@@ -98,20 +111,22 @@ const Texture* Texture::Load(std::string_view path) {
 }
 
 std::vector<const Texture*> TakeWantedTextures() {
-  return std::exchange(TheCatalogue().wanted, {});
+  return std::exchange(wanted, {});
 }
 
 std::span<const Rect> SolidParts(const Texture& texture) {
   static constexpr Rect kWhole{0, 0, 1, 1};
   if (texture.opaque) return {&kWhole, 1};
-  const auto& all = TheCatalogue().solid_parts;
-  const auto found = all.find(&texture);
-  return found == all.end() ? std::span<const Rect>() : found->second;
+  return PartsOf(texture, &Catalogue::solid_parts);
+}
+
+std::span<const Rect> ClearParts(const Texture& texture) {
+  return PartsOf(texture, &Catalogue::clear_parts);
 }
 
 const Sprite* Sprite::Find(std::string_view name) {
   const Sprite* sprite = FindIn(TheCatalogue().sprites, name);
-  if (sprite) TheCatalogue().Want(sprite->texture);
+  if (sprite) Want(sprite->texture);
   return sprite;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <unordered_map>
 
 #include "engine/canvas.h"
 #include "engine/controls.h"
@@ -9,6 +10,30 @@
 #include "engine/takeover.h"
 
 namespace lantern {
+
+namespace {
+
+enum class Role { kNone, kGraphic, kTouchTarget, kBillboard, kMask, kSortingGroup, kCanvasGroup };
+
+Role FindRole(const Component* component) {
+  if (dynamic_cast<const Graphic*>(component)) return Role::kGraphic;
+  if (dynamic_cast<const TouchTarget*>(component)) return Role::kTouchTarget;
+  if (dynamic_cast<const Billboard*>(component)) return Role::kBillboard;
+  if (dynamic_cast<const RectMask*>(component)) return Role::kMask;
+  if (dynamic_cast<const SortingGroup*>(component)) return Role::kSortingGroup;
+  if (dynamic_cast<const CanvasGroup*>(component)) return Role::kCanvasGroup;
+  return Role::kNone;
+}
+
+// Found once for each class: the casts would take half of the time of a walk.
+Role RoleOf(const Component& component) {
+  static std::unordered_map<const std::type_info*, Role> roles;
+  const auto [entry, is_new] = roles.try_emplace(&typeid(component));
+  if (is_new) entry->second = FindRole(&component);
+  return entry->second;
+}
+
+}  // namespace
 
 // Collects one canvas, or the stage, from back to front.
 class SceneWalker {
@@ -55,12 +80,11 @@ class SceneWalker {
     bool masks = false;
     for (const auto& component : object.components_) {
       if (!component->enabled()) continue;
-      const Component& each = *component;
-      const std::type_info& type = typeid(each);
-      if (type == typeid(Billboard)) FaceCamera(to_world);
-      if (type == typeid(RectMask)) masks = true;
-      if (type == typeid(SortingGroup)) group = static_cast<const SortingGroup*>(component.get());
-      if (type == typeid(CanvasGroup)) {
+      const Role role = RoleOf(*component);
+      if (role == Role::kBillboard) FaceCamera(to_world);
+      if (role == Role::kMask) masks = true;
+      if (role == Role::kSortingGroup) group = static_cast<const SortingGroup*>(component.get());
+      if (role == Role::kCanvasGroup) {
         const auto& fade = static_cast<const CanvasGroup&>(*component);
         placement.alpha *= Clamp01(fade.alpha());
         takes_touches = takes_touches && fade.touchable;
@@ -75,11 +99,13 @@ class SceneWalker {
     const std::size_t first = items_.size();
     for (const auto& component : object.components_) {
       if (!component->enabled()) continue;
-      if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
+      const Role role = RoleOf(*component);
+      if (role == Role::kGraphic) {
+        const auto* graphic = static_cast<const Graphic*>(component.get());
         const int layer =
             graphic->sorting_layer.empty() ? 0 : SortingLayerRank(graphic->sorting_layer);
         items_.push_back({{layer, graphic->order}, component.get(), placement, false});
-      } else if (dynamic_cast<const TouchTarget*>(component.get())) {
+      } else if (role == Role::kTouchTarget) {
         items_.push_back({{0, 0}, component.get(), placement, takes_touches});
       }
     }
@@ -129,11 +155,11 @@ View::View() {
   const Rect window = Rect::Between(Vec2(0), Screen::Size());
   for (const Canvas* canvas : layers) {
     for (const auto& item : canvas ? CollectCanvas(*canvas) : CollectStage(roots)) {
-      auto* target = dynamic_cast<TouchTarget*>(item.component);
-      if (!target) {
+      if (RoleOf(*item.component) == Role::kGraphic) {
         graphics_.push_back({static_cast<const Graphic*>(item.component), item.placement});
         continue;
       }
+      auto* target = static_cast<TouchTarget*>(item.component);
       const Rect bounds = item.placement.Bounds(target->TouchArea(item.placement.rect));
       touchables_.push_back({
           .target = target,

@@ -1,6 +1,7 @@
 #include "platform/batches.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 
 #include "platform/occlusion.h"
@@ -52,8 +53,7 @@ std::vector<Batch> MakeBatches(const DrawList& list, Vec2 window) {
     const Rect shown = BoundsOf(quad);
     const Batch::State state{
         .texture = quad.texture,
-        .opaque = quad.texture->opaque && quad.color.a >= 1 && quad.blend == Blend::kNormal,
-        .clip = quad.clip};
+        .opaque = quad.texture->opaque && quad.color.a >= 1 && quad.blend == Blend::kNormal};
     std::size_t index = coverage.LastUnder(shown);
     while (index < batches.size() && batches[index].state != state) ++index;
     if (index == batches.size()) batches.push_back({.state = state});

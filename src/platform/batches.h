@@ -2,8 +2,6 @@
 // join an earlier batch whenever nothing drawn since then lies under it.
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "engine/draw_list.h"
@@ -15,8 +13,6 @@ struct Batch {
   struct State {
     const Texture* texture = nullptr;
     bool opaque = false;
-    // Only turned quads need one; upright ones are cut to their mask beforehand.
-    std::optional<Rect> clip;
 
     bool operator==(const State&) const = default;
   };

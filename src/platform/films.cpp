@@ -14,7 +14,10 @@ namespace {
 class Reel final : public FilmReel {
  public:
   explicit Reel(std::unique_ptr<VideoStream> stream)
-      : stream_(std::move(stream)), picture_(stream_->width(), stream_->height()) {}
+      : stream_(std::move(stream)), picture_(stream_->width(), stream_->height()) {
+    // Clear, in case the first picture is late.
+    picture_.EditRows(0, picture_.height());
+  }
 
   double Seconds() const override { return stream_->Seconds(); }
 

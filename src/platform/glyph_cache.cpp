@@ -135,6 +135,8 @@ GlyphPicture GlyphCache::Store(const FT_Bitmap& coverage, glm::ivec2 top_left) {
                           coverage.buffer[row * coverage.pitch + column]);
     }
   }
+  // Smooth sampling reaches one row past the rim, which must be there and clear.
+  page.bitmap.EditRows(std::min(place->y + size.y, kPageSide - 1), 1);
   const Vec2 corner(top_left.x - kRim, top_left.y + kRim - size.y);
   return {.texture = &page.texture,
           .uv = Rect::Between(Vec2(*place) / page.texture.size,

@@ -9,10 +9,29 @@ namespace lantern {
 namespace {
 
 // As shares of the window. Below these the extra pieces would cost more than the pixels saved.
+constexpr float kSmallestHole = 0.0004f;
 constexpr float kSmallestCover = 0.004f;
-constexpr float kSmallestToCut = 0.02f;
+// Of a quad and a cover, one must be this large for the quad to be cut.
+constexpr float kLarge = 0.02f;
 
-float AreaOf(const Rect& rect) { return rect.empty() ? 0 : rect.width * rect.height; }
+// A rectangle by its corners, which is the quicker form to cut.
+struct Box {
+  static Box Of(const Rect& rect) { return {rect.min(), rect.max()}; }
+  static Box Around(const Quad& quad) {
+    const auto& [a, b, c, d] = quad.corners;
+    return {glm::min(glm::min(a, b), glm::min(c, d)), glm::max(glm::max(a, b), glm::max(c, d))};
+  }
+
+  bool empty() const { return !(low.x < high.x && low.y < high.y); }
+  float area() const { return empty() ? 0 : (high.x - low.x) * (high.y - low.y); }
+  Box Within(const Box& other) const {
+    return {glm::max(low, other.low), glm::min(high, other.high)};
+  }
+  bool operator==(const Box&) const = default;
+
+  Vec2 low;
+  Vec2 high;
+};
 
 bool IsUpright(const Quad& quad) {
   constexpr float kTolerance = 0.01f;
@@ -22,89 +41,106 @@ bool IsUpright(const Quad& quad) {
 }
 
 // For an upright quad, which may be mirrored.
-Quad CutTo(Quad quad, const Rect& area) {
+Quad CutTo(Quad quad, const Box& area) {
+  quad.clip.reset();
+  if (area == Box::Around(quad)) return quad;
   const Vec2 origin = quad.corners[0];
   const Vec2 extent = quad.corners[2] - origin;
-  for (Vec2& corner : quad.corners) corner = glm::clamp(corner, area.min(), area.max());
+  for (Vec2& corner : quad.corners) corner = glm::clamp(corner, area.low, area.high);
   quad.uv = Rect::Between(quad.uv.At((quad.corners[0] - origin) / extent),
                           quad.uv.At((quad.corners[2] - origin) / extent));
-  quad.clip.reset();
   return quad;
 }
 
-// The whole pixels that an upright quad hides.
-Rect CoverOf(const Quad& quad) {
-  if (quad.color.a < 1 || quad.blend != Blend::kNormal) return {};
-  for (const Rect& part : SolidParts(*quad.texture)) {
-    const Rect solid = part.Intersect(quad.uv);
-    if (solid.empty()) continue;
-    const auto pixel = [&quad](Vec2 uv) {
-      return glm::mix(quad.corners[0], quad.corners[2], (uv - quad.uv.min()) / quad.uv.size());
-    };
-    const Rect exact = Rect::Between(pixel(solid.min()), pixel(solid.max()));
-    const Vec2 low = glm::ceil(exact.min());
-    const Vec2 size = glm::floor(exact.max()) - low;
-    return {low.x, low.y, size.x, size.y};
-  }
-  return {};
+// The pixels whose centres an upright quad takes from this part of its texture.
+Box PixelsFrom(const Quad& quad, const Rect& part) {
+  // Short of a half, so that a centre on the very edge is not counted on.
+  constexpr float kReach = 0.45f;
+  const Box shown = Box::Of(part).Within(Box::Of(quad.uv));
+  if (shown.empty()) return {};
+  const auto pixel = [&quad](Vec2 uv) {
+    return glm::mix(quad.corners[0], quad.corners[2], (uv - quad.uv.min()) / quad.uv.size());
+  };
+  const Vec2 a = pixel(shown.low);
+  const Vec2 b = pixel(shown.high);
+  return {glm::ceil(glm::min(a, b) - kReach), glm::floor(glm::max(a, b) + kReach)};
 }
 
-std::vector<Rect> Without(const std::vector<Rect>& pieces, const Rect& cover) {
-  std::vector<Rect> left;
-  for (const Rect& piece : pieces) {
-    const Rect hole = piece.Intersect(cover);
-    if (hole.empty()) {
-      left.push_back(piece);
-      continue;
+// Takes quads from front to back, and remembers what each hides.
+class Cutter {
+ public:
+  explicit Cutter(Vec2 window) : window_{Vec2(0), window} {}
+
+  void Add(const Quad& quad) {
+    const Box bounds = Box::Around(quad);
+    const Box shown = bounds.Within(window_).Within(quad.clip ? Box::Of(*quad.clip) : window_);
+    if (shown.empty() || !std::isfinite(bounds.area())) return;
+    if (IsUpright(quad)) return AddUpright(CutTo(quad, shown), shown);
+
+    const auto hides = [&shown](const Box& cover) { return shown.Within(cover) == shown; };
+    if (std::ranges::none_of(large_covers_, hides)) visible_.push_back(quad);
+  }
+
+  std::vector<Quad> BackToFront() && {
+    std::ranges::reverse(visible_);
+    return std::move(visible_);
+  }
+
+ private:
+  float Share(const Box& box) const { return box.area() / window_.area(); }
+
+  void AddUpright(const Quad& quad, const Box& bounds) {
+    pieces_.assign(1, bounds);
+    for (const Box& cover : large_covers_) Remove(cover);
+    if (Share(bounds) >= kLarge) {
+      for (const Rect& part : ClearParts(*quad.texture)) Remove(PixelsFrom(quad, part));
+      for (const Box& cover : small_covers_) Remove(cover);
     }
-    const Vec2 end = piece.max();
-    for (const Rect& side : {Rect{piece.x, piece.y, piece.width, hole.y - piece.y},
-                             Rect{piece.x, hole.max().y, piece.width, end.y - hole.max().y},
-                             Rect{piece.x, hole.y, hole.x - piece.x, hole.height},
-                             Rect{hole.max().x, hole.y, end.x - hole.max().x, hole.height}}) {
-      if (!side.empty()) left.push_back(side);
+    for (const Box& piece : pieces_) visible_.push_back(CutTo(quad, piece));
+
+    if (Share(bounds) < kSmallestCover || quad.color.a < 1 || quad.blend != Blend::kNormal) return;
+    for (const Rect& part : SolidParts(*quad.texture)) {
+      const Box cover = PixelsFrom(quad, part);
+      if (Share(cover) < kSmallestCover) continue;
+      (Share(cover) < kLarge ? small_covers_ : large_covers_).push_back(cover);
     }
   }
-  return left;
-}
+
+  void Remove(const Box& cover) {
+    for (std::size_t i = pieces_.size(); i-- > 0;) {
+      const Box piece = pieces_[i];
+      const Box hole = piece.Within(cover);
+      if (hole.empty() || (hole != piece && Share(hole) < kSmallestHole)) continue;
+      pieces_[i] = pieces_.back();
+      pieces_.pop_back();
+      for (const Box& side : {Box{piece.low, {piece.high.x, hole.low.y}},
+                              Box{{piece.low.x, hole.high.y}, piece.high},
+                              Box{{piece.low.x, hole.low.y}, {hole.low.x, hole.high.y}},
+                              Box{{hole.high.x, hole.low.y}, {piece.high.x, hole.high.y}}}) {
+        if (!side.empty()) pieces_.push_back(side);
+      }
+    }
+  }
+
+  Box window_;
+  std::vector<Box> large_covers_;
+  std::vector<Box> small_covers_;
+  // What is left of the quad in hand.
+  std::vector<Box> pieces_;
+  std::vector<Quad> visible_;
+};
 
 }  // namespace
 
 Rect BoundsOf(const Quad& quad) {
-  const auto& [a, b, c, d] = quad.corners;
-  return Rect::Between(glm::min(glm::min(a, b), glm::min(c, d)),
-                       glm::max(glm::max(a, b), glm::max(c, d)));
+  const auto [low, high] = Box::Around(quad);
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 std::vector<Quad> VisibleQuads(const DrawList& list, Vec2 window) {
-  const Rect whole = Rect::Between(Vec2(0), window);
-  std::vector<Quad> visible;
-  std::vector<Rect> covers;
-  for (auto quad = list.quads.rbegin(); quad != list.quads.rend(); ++quad) {
-    const Rect bounds = BoundsOf(*quad);
-    const Rect shown = bounds.Intersect(whole).Intersect(quad->clip.value_or(whole));
-    if (shown.empty() || !std::isfinite(bounds.width + bounds.height)) continue;
-    if (!IsUpright(*quad)) {
-      visible.push_back(*quad);
-      continue;
-    }
-
-    const Quad cut = CutTo(*quad, shown);
-    const float share = AreaOf(shown) / AreaOf(whole);
-    if (share < kSmallestToCut) {
-      visible.push_back(cut);
-    } else {
-      std::vector<Rect> pieces{shown};
-      // From the back, where the large covers are.
-      for (auto cover = covers.rbegin(); cover != covers.rend(); ++cover)
-        pieces = Without(pieces, *cover);
-      for (const Rect& piece : pieces) visible.push_back(CutTo(*quad, piece));
-    }
-    const Rect cover = share < kSmallestCover ? Rect{} : CoverOf(cut);
-    if (AreaOf(cover) >= kSmallestCover * AreaOf(whole)) covers.push_back(cover);
-  }
-  std::ranges::reverse(visible);
-  return visible;
+  Cutter cutter(window);
+  for (auto quad = list.quads.rbegin(); quad != list.quads.rend(); ++quad) cutter.Add(*quad);
+  return std::move(cutter).BackToFront();
 }
 
 }  // namespace lantern

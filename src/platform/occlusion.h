@@ -8,8 +8,8 @@
 
 namespace lantern {
 
-// The same picture from fewer pixels: only what is within the window and the masks, and large
-// upright quads cut into the pieces that show. Only turned quads still have a clip.
+// The same picture from fewer pixels: hidden quads are left out, and upright ones are cut into the
+// pieces that show. Only turned quads still have a clip.
 std::vector<Quad> VisibleQuads(const DrawList& list, Vec2 window);
 
 // In pixels.

@@ -3,46 +3,17 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
-#include <cmath>
-
-#include "engine/canvas.h"
 #include "engine/log.h"
-#include "platform/occlusion.h"
+#include "platform/batches.h"
+#include "platform/triangles.h"
 
 namespace lantern {
 namespace {
-
-// Up to this many pixels to a canvas unit, the half-size art is as sharp as the window can show.
-constexpr float kHalfSizeUpTo = 0.6f;
-
-Uint8 Byte(float fraction) { return static_cast<Uint8>(std::lround(Clamp01(fraction) * 255)); }
-
-SDL_Color Premultiplied(Color color, Blend blend) {
-  return {Byte(color.r * color.a), Byte(color.g * color.a), Byte(color.b * color.a),
-          Byte(blend == Blend::kAdditive ? 0 : color.a)};
-}
 
 SDL_BlendMode PremultipliedBlend() {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                     SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-}
-
-SDL_Rect InWholePixels(const Rect& area) {
-  const glm::ivec2 low = glm::round(area.min());
-  const glm::ivec2 high = glm::round(area.max());
-  return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
-
-// Exact for a quad without perspective that lies within the window or is upright.
-float PixelsOf(const Quad& quad, const Rect& window) {
-  const Vec2 falling = quad.corners[2] - quad.corners[0];
-  const Vec2 rising = quad.corners[1] - quad.corners[3];
-  const Rect bounds = BoundsOf(quad);
-  const Rect shown = bounds.Intersect(quad.clip.value_or(window)).Intersect(window);
-  const float share =
-      shown.empty() ? 0 : shown.width * shown.height / (bounds.width * bounds.height);
-  return std::abs(falling.x * rising.y - falling.y * rising.x) / 2 * share;
 }
 
 }  // namespace
@@ -63,52 +34,32 @@ Vec2 Renderer::Size() const {
 }
 
 DrawCost Renderer::Draw(const DrawList& list) {
-  const Rect window = Rect::Between(Vec2(0), Size());
-  const Vec2 scale = window.size() / Screen::kReference;
-  textures_.BeginFrame(std::min(scale.x, scale.y) <= kHalfSizeUpTo);
+  const Vec2 window = Size();
+  textures_.BeginFrame(WantsHalfSize(window));
 
   // Every texture is brought up to date first: changing one between two draw calls would make the
   // driver finish what it has so far.
   background_ = Premultiplied(list.background.WithAlpha(1), Blend::kNormal);
   calls_.clear();
   float pixels = 0;
-  for (const Batch& batch : MakeBatches(list, window.size())) {
-    calls_.push_back(Prepare(batch));
-    for (const Quad& quad : batch.quads) pixels += PixelsOf(quad, window);
+  for (const Batch& batch : MakeBatches(list, window)) {
+    calls_.push_back({.texture = textures_.Get(*batch.state.texture),
+                      .blend = batch.state.opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend(),
+                      .vertices = Triangulate(batch.quads, window)});
+    pixels += PixelsUnder(calls_.back().vertices);
   }
   Submit();
-  return {static_cast<int>(calls_.size()), pixels / (window.width * window.height)};
-}
-
-Renderer::Call Renderer::Prepare(const Batch& batch) {
-  Call call{.texture = textures_.Get(*batch.state.texture),
-            .blend = batch.state.opaque ? SDL_BLENDMODE_NONE : PremultipliedBlend()};
-  if (batch.state.clip) call.clip = InWholePixels(*batch.state.clip);
-  for (const Quad& quad : batch.quads) {
-    const SDL_Color color = Premultiplied(quad.color, quad.blend);
-    // Rounding can leave a coordinate just outside the texture, which SDL would refuse.
-    const Vec2 low = glm::clamp(quad.uv.min(), 0.f, 1.f);
-    const Vec2 high = glm::clamp(quad.uv.max(), 0.f, 1.f);
-    const std::array<SDL_FPoint, 4> uvs{
-        {{low.x, low.y}, {high.x, low.y}, {high.x, high.y}, {low.x, high.y}}};
-    for (const int corner : {0, 1, 2, 0, 2, 3}) {
-      call.vertices.push_back(
-          {{quad.corners[corner].x, quad.corners[corner].y}, color, uvs[corner]});
-    }
-  }
-  return call;
+  return {static_cast<int>(calls_.size()), pixels / (window.x * window.y)};
 }
 
 void Renderer::Submit() {
   SDL_Renderer* renderer = renderer_.get();
   SDL_SetRenderDrawColor(renderer, background_.r, background_.g, background_.b, background_.a);
   SDL_RenderClear(renderer);
-  for (const auto& [texture, blend, clip, vertices] : calls_) {
+  for (const auto& [texture, blend, vertices] : calls_) {
     SDL_SetTextureBlendMode(texture, blend);
-    if (clip) SDL_RenderSetClipRect(renderer, &*clip);
     SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()),
                        nullptr, 0);
-    if (clip) SDL_RenderSetClipRect(renderer, nullptr);
   }
 }
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/batches.h"
 #include "platform/texture_store.h"
 #include "platform/window.h"
 
@@ -18,6 +17,7 @@ class Renderer {
   Renderer(SDL_Window* window, bool on_display);
 
   Vec2 Size() const;
+  void Adopt(const DecodedPictures& pictures) { textures_.Adopt(pictures); }
   DrawCost Draw(const DrawList& list);
   void Submit();
   void Present();
@@ -27,11 +27,8 @@ class Renderer {
   struct Call {
     SDL_Texture* texture;
     SDL_BlendMode blend;
-    std::optional<SDL_Rect> clip;
     std::vector<SDL_Vertex> vertices;
   };
-
-  Call Prepare(const Batch& batch);
 
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   TextureStore textures_;

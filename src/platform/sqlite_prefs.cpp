@@ -162,8 +162,8 @@ class SqlitePrefs final : public PrefsStore {
  public:
   // The lock is on the folder itself: it needs no file, and ends with the process however that
   // ends.
-  explicit SqlitePrefs(const std::string& folder)
-      : file_(fs::absolute(folder) / "prefs.db"), folder_(Made(folder)) {
+  SqlitePrefs(const std::string& folder, TroubleHandler on_trouble)
+      : file_(fs::absolute(folder) / "prefs.db"), folder_(Made(folder)), on_trouble_(std::move(on_trouble)) {
     if (flock(folder_.number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
       throw FatalError(fmt::format("another copy of the game is using {}; close it first", folder));
     }
@@ -171,8 +171,12 @@ class SqlitePrefs final : public PrefsStore {
 
   PrefValues Load() override {
     PrefValues values = Read();
-    // Now, so that the first frame that saves does not pay for it.
-    if (!hands_off_) Attempt([] {});
+    if (hands_off_) {
+      Report(SaveTrouble::kUnwritable);
+    } else {
+      // Now, so that the first frame that saves does not pay for it.
+      Attempt([] {});
+    }
     return values;
   }
 
@@ -188,6 +192,10 @@ class SqlitePrefs final : public PrefsStore {
     const Descriptor log(file);
     if (log.number() >= 0 && fdatasync(log.number()) != 0)
       Log::Warning(fmt::format("{} cannot be synced to disk", file));
+  }
+
+  void Report(SaveTrouble trouble) const {
+    if (on_trouble_) on_trouble_(trouble);
   }
 
   PrefValues Read() {
@@ -218,6 +226,7 @@ class SqlitePrefs final : public PrefsStore {
     hands_off_ = false;
     Log::Warning(fmt::format("{} is unreadable ({}); it is kept as {} and the game starts afresh",
                              file_, reason, aside));
+    Report(SaveTrouble::kUnreadable);
   }
 
   void KeepHandsOff(std::string_view reason) {
@@ -238,6 +247,7 @@ class SqlitePrefs final : public PrefsStore {
       writer_.reset();
       if (!std::exchange(failing_, true)) {
         Log::Warning(fmt::format("progress cannot be saved to {}: {}", file_, fault.what()));
+        Report(SaveTrouble::kUnwritable);
       }
       return false;
     }
@@ -245,6 +255,7 @@ class SqlitePrefs final : public PrefsStore {
 
   std::string file_;
   Descriptor folder_;
+  TroubleHandler on_trouble_;
   std::optional<Database> writer_;
   bool hands_off_ = false;
   bool failing_ = false;
@@ -254,8 +265,8 @@ class SqlitePrefs final : public PrefsStore {
 
 }  // namespace
 
-std::unique_ptr<PrefsStore> OpenSqlitePrefs(const std::string& folder) {
-  return std::make_unique<SqlitePrefs>(folder);
+std::unique_ptr<PrefsStore> OpenSqlitePrefs(const std::string& folder, TroubleHandler on_trouble) {
+  return std::make_unique<SqlitePrefs>(folder, std::move(on_trouble));
 }
 
 }  // namespace lantern

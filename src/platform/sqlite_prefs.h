@@ -5,6 +5,7 @@
 // on with what it has in memory.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,8 +13,11 @@
 
 namespace lantern {
 
+enum class SaveTrouble { kUnreadable, kUnwritable };
+using TroubleHandler = std::function<void(SaveTrouble)>;
+
 // Makes the folder if need be, and claims it. Throws a FatalError when another copy of the game
-// has.
-std::unique_ptr<PrefsStore> OpenSqlitePrefs(const std::string& folder);
+// has. Trouble is logged, and also passed to the handler.
+std::unique_ptr<PrefsStore> OpenSqlitePrefs(const std::string& folder, TroubleHandler on_trouble = {});
 
 }  // namespace lantern

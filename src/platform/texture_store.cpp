@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/bitmap.h"
+#include "engine/canvas.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 
@@ -15,6 +16,12 @@ namespace {
 
 constexpr int kFramesKeptUnused = 600;
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
+// Up to this many pixels to a canvas unit, the half-size art is as sharp as the window can show.
+constexpr float kHalfSizeUpTo = 0.6f;
+
+std::string FileOf(const Texture& texture, bool half_size) {
+  return texture.path + (half_size ? ".half.png" : ".png");
+}
 
 }  // namespace
 
@@ -31,6 +38,23 @@ OwnedSurface LoadPicture(const std::string& resource) {
                                file ? "damaged" : "missing"));
 }
 
+bool WantsHalfSize(Vec2 window) {
+  const Vec2 scale = window / Screen::kReference;
+  return std::min(scale.x, scale.y) <= kHalfSizeUpTo;
+}
+
+DecodedPictures DecodeWantedPictures(Vec2 window) {
+  DecodedPictures pictures{.half_size = WantsHalfSize(window)};
+  for (const Texture* wanted : TakeWantedTextures())
+    pictures.surfaces[wanted] = LoadPicture(FileOf(*wanted, pictures.half_size));
+  return pictures;
+}
+
+void TextureStore::Adopt(const DecodedPictures& pictures) {
+  half_size_ = pictures.half_size;
+  for (const auto& [texture, surface] : pictures.surfaces) Upload(Use(*texture), surface);
+}
+
 void TextureStore::BeginFrame(bool half_size) {
   if (std::exchange(half_size_, half_size) != half_size) entries_.clear();
   ++frame_;
@@ -42,7 +66,7 @@ void TextureStore::BeginFrame(bool half_size) {
     Entry& entry = Use(*wanted);
     if (entry.texture || entry.decoding.valid()) continue;
     Worker& decoder = decoders_[decoded_++ % decoders_.size()];
-    entry.decoding = decoder.Run([file = FileOf(*wanted)] { return LoadPicture(file); });
+    entry.decoding = decoder.Run([file = FileOf(*wanted, half_size_)] { return LoadPicture(file); });
   }
   // One to a frame, so that no frame pays for many.
   const auto ready = std::ranges::find_if(
@@ -55,13 +79,9 @@ SDL_Texture* TextureStore::Get(const Texture& texture) {
   if (texture.bitmap) {
     Refresh(entry, *texture.bitmap);
   } else if (!entry.texture) {
-    Upload(entry, entry.decoding.valid() ? entry.decoding.get() : LoadPicture(FileOf(texture)));
+    Upload(entry, entry.decoding.valid() ? entry.decoding.get() : LoadPicture(FileOf(texture, half_size_)));
   }
   return entry.texture.get();
-}
-
-std::string TextureStore::FileOf(const Texture& texture) const {
-  return texture.path + (half_size_ ? ".half.png" : ".png");
 }
 
 TextureStore::Entry& TextureStore::Use(const Texture& texture) {

@@ -19,11 +19,23 @@ using OwnedSurface = Owned<SDL_Surface, SDL_FreeSurface>;
 // Throws a FatalError that names the resource when it is missing or damaged.
 OwnedSurface LoadPicture(const std::string& resource);
 
+// Every picture has a second file, of half the size, for small windows.
+bool WantsHalfSize(Vec2 window);
+
+struct DecodedPictures {
+  bool half_size = true;
+  std::map<const Texture*, OwnedSurface> surfaces;
+};
+
+// What the game has looked up so far. It needs no renderer, and so can run while one is being made.
+DecodedPictures DecodeWantedPictures(Vec2 window);
+
 class TextureStore {
  public:
   explicit TextureStore(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-  // `half_size` chooses the set of files that is made for small windows.
+  // Before the first frame.
+  void Adopt(const DecodedPictures& pictures);
   void BeginFrame(bool half_size);
   // Waits for the texture if it is not ready.
   SDL_Texture* Get(const Texture& texture);
@@ -39,7 +51,6 @@ class TextureStore {
     std::uint64_t revision = 0;
   };
 
-  std::string FileOf(const Texture& texture) const;
   Entry& Use(const Texture& texture);
   void Create(Entry& entry, glm::ivec2 size);
   void Upload(Entry& entry, const OwnedSurface& picture);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <future>
 #include <map>
 
 #include "engine/input.h"
@@ -41,11 +42,7 @@ Vec2 SizeThatFitsTheDisplay() {
   return glm::round(Window::kDefaultSize * std::min({1.f, room.x, room.y}));
 }
 
-SDL_Window* Open(const SdlSystem& video, Window::Kind kind, std::optional<Vec2> size) {
-  if (!video.started()) {
-    throw FatalError("there is no display to open a window on; set DISPLAY, or use --drive");
-  }
-  const glm::ivec2 pixels = size ? *size : SizeThatFitsTheDisplay();
+SDL_Window* Open(Window::Kind kind, glm::ivec2 pixels) {
   // Asked for from the start, or the renderer would close the window and open another.
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -81,10 +78,8 @@ void TakeKey(const SDL_KeyboardEvent& key) {
 }  // namespace
 
 struct Window::Parts {
-  Parts(Kind kind, std::optional<Vec2> size)
-      : video(ChooseVideo(kind)),
-        window(Open(video, kind, size)),
-        renderer(window.get(), kind == Kind::kOnDisplay) {
+  Parts(Kind kind, Vec2 size)
+      : window(Open(kind, size)), renderer(window.get(), kind == Kind::kOnDisplay) {
     if (kind == Kind::kOnDisplay)
       SDL_SetWindowIcon(window.get(), LoadPicture("window_icon.png").get());
   }
@@ -124,13 +119,28 @@ struct Window::Parts {
     }
   }
 
-  SdlSystem video;
   Owned<SDL_Window, SDL_DestroyWindow> window;
   Renderer renderer;
   bool closed = false;
 };
 
-Window::Window(Kind kind, std::optional<Vec2> size) : parts_(std::make_unique<Parts>(kind, size)) {}
+Window::Window(Kind kind, std::optional<Vec2> size, const HeadStart& head_start)
+    : video_(std::make_unique<SdlSystem>(ChooseVideo(kind))) {
+  if (!video_->started()) {
+    throw FatalError("there is no display to open a window on; set DISPLAY, or use --drive");
+  }
+  const Vec2 pixels = size ? *size : SizeThatFitsTheDisplay();
+  // No sooner: while SDL connects to the display, it changes the whole process's locale.
+  std::future<DecodedPictures> pictures;
+  if (head_start) {
+    pictures = std::async(std::launch::async, [&] {
+      head_start(pixels);
+      return DecodeWantedPictures(pixels);
+    });
+  }
+  parts_ = std::make_unique<Parts>(kind, pixels);
+  if (pictures.valid()) parts_->renderer.Adopt(pictures.get());
+}
 
 Window::~Window() = default;
 

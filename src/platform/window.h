@@ -1,6 +1,7 @@
 // The game's window: it shows draw lists, and turns the mouse and the keys into the engine's input.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,8 @@
 #include "engine/draw_list.h"
 
 namespace lantern {
+
+class SdlSystem;
 
 struct DrawCost {
   int calls = 0;
@@ -22,9 +25,13 @@ class Window {
   // kOffscreen needs no display, and gives the same pixels.
   enum class Kind { kOnDisplay, kOffscreen };
 
+  // The graphics driver is slow to start. This runs on another thread meanwhile, and the pictures
+  // that it looks up are ready with the window. On a dense display the size may yet change.
+  using HeadStart = std::function<void(Vec2 size)>;
+
   // Without a size it takes the default, or less to fit the display. Throws a FatalError when no
   // window can be had.
-  Window(Kind kind, std::optional<Vec2> size);
+  Window(Kind kind, std::optional<Vec2> size, const HeadStart& head_start = {});
   ~Window();
 
   // In pixels.
@@ -46,6 +53,7 @@ class Window {
 
  private:
   struct Parts;
+  std::unique_ptr<SdlSystem> video_;
   std::unique_ptr<Parts> parts_;
 };
 

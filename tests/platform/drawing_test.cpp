@@ -79,7 +79,7 @@ TEST_F(Drawing, PaintBlendsLightAddsAndMasksCut) {
     masked.Add<Image>(kRed);
   }
 
-  EXPECT_EQ(Shoot("blending.png").calls, 2);
+  EXPECT_EQ(Shoot("blending.png").calls, 1);
   EXPECT_TRUE(Is({0.5f, 0, 0.5f}, 170, 180));
   EXPECT_TRUE(Is({1, 0, 1}, 370, 180));
   EXPECT_EQ(Count(kRed, {0, 0, 540, 960}), 2 * 50 * 50);
@@ -97,6 +97,25 @@ TEST_F(Drawing, WhatAPanelHidesIsNotDrawnAndNoGapShows) {
   panel.color.a = 0.9999f;
   EXPECT_GT(Shoot("panel.png").coverage, 1.6f);
   EXPECT_EQ(Count(kBlue, {0, 0, 540, 960}), blue);
+}
+
+TEST_F(Drawing, SceneryIsCutToItsShapeAndLosesNoPixel) {
+  Place({0, 0}, {1080, 1920}).Add<Image>(kRed);
+  const Texture* scenery = Texture::Load("GafTextures/castle_near");
+  Place({0, 960 - scenery->size.y / 2}, scenery->size).Add<RawImage>().texture = scenery;
+  const float uncut = 1 + scenery->size.y / 1920;
+  EXPECT_LT(Shoot("scenery.png").coverage, uncut - 0.1f);
+
+  const OwnedSurface source = LoadPicture(scenery->path + ".half.png");
+  int wrong = 0;
+  for (int y = 0; y < source->h; ++y) {
+    const auto* pixel = static_cast<const Uint8*>(source->pixels) + std::ptrdiff_t{y} * source->pitch;
+    for (int x = 0; x < source->w; ++x, pixel += 4) {
+      const Vec4 paint = Vec4(pixel[0], pixel[1], pixel[2], pixel[3]) / 255.f;
+      wrong += !Is({paint.x + 1 - paint.w, paint.y, paint.z}, x, y);
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(Drawing, TextInEveryScriptIsWrappedOutlinedAndHoldsPictures) {

@@ -21,7 +21,7 @@ using testing::HasSubstr;
 class StoredPrefs : public testing::Test {
  protected:
   std::unique_ptr<PrefsStore> Open(PrefValues* loaded = nullptr) {
-    auto store = OpenSqlitePrefs(folder_.path());
+    auto store = OpenSqlitePrefs(folder_.path(), [this](SaveTrouble it) { troubles_.push_back(it); });
     const PrefValues values = store->Load();
     if (loaded) *loaded = values;
     return store;
@@ -39,6 +39,7 @@ class StoredPrefs : public testing::Test {
   TestWorld world_;
   TemporaryFolder folder_;
   std::string file_ = folder_.path() + "/prefs.db";
+  std::vector<SaveTrouble> troubles_;
 };
 
 TEST_F(StoredPrefs, KeepTheirTypesAndCanBeWrittenByOtherTools) {
@@ -85,6 +86,7 @@ TEST_F(StoredPrefs, AnUnreadableStoreIsKeptAsideHoweverOftenThatHappens) {
   EXPECT_TRUE(Open()->Commit({{"gold", 5}}, false));
   EXPECT_EQ(Stored(), (PrefValues{{"gold", 5}}));
   EXPECT_THAT(world_.log, ElementsAre(HasSubstr("starts afresh")));
+  EXPECT_THAT(troubles_, ElementsAre(SaveTrouble::kUnreadable));
 
   RunSql("ALTER TABLE prefs RENAME COLUMN value TO something_else");
   EXPECT_EQ(Stored(), PrefValues());
@@ -106,6 +108,7 @@ TEST_F(StoredPrefs, AFullDiskIsReportedOnceAndTakesNothingOfTheFrame) {
   setrlimit(RLIMIT_FSIZE, &limit);
   EXPECT_FALSE(stored);
   EXPECT_THAT(world_.log, ElementsAre(HasSubstr("cannot be saved")));
+  EXPECT_THAT(troubles_, ElementsAre(SaveTrouble::kUnwritable));
   EXPECT_EQ(store->Load(), (PrefValues{{"gold", 1}}));
 
   EXPECT_TRUE(store->Commit(frame, false));

@@ -3,6 +3,7 @@
 #include "engine/controls.h"
 #include "engine/random.h"
 #include "engine/scene.h"
+#include "engine/tween.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/widgets.h"
 
@@ -53,6 +54,10 @@ void BuildStartUpScene() {
   // Set from the left, so that the word stands still while its dots come and go.
   bootstrap.loadingText = Label(canvas, "LOADING", 64, Centre(50, -660).Sized(420, 100));
   bootstrap.loadingText->look.horizontal = Align::kStart;
+
+  // Looking a sprite up has its sheet decoded. The interface's is large: it should hold up neither
+  // the first frame nor the menu.
+  After(canvas, 0.1f, [] { Sprite::Load("ui/panel"); });
 }
 
 const SceneEntry kScene(kStartUpScene, BuildStartUpScene);
