@@ -46,6 +46,8 @@ struct Machine {
 
 void Play(const Options& options, Machine& machine) {
   const auto prefs = OpenSqlitePrefs(options.launch.data_folder, TellPlayer);
+  // First, since without a display nothing else is worth reporting.
+  const Window::Connection connection(Window::Kind::kOnDisplay);
   SystemClock clock;
   SilentMixer silence;
   const auto speakers = Speakers::Open();
@@ -78,11 +80,13 @@ void ServeDrive(const Options& options, Machine& machine) {
   world.Quit();
 }
 
-// Left to itself, the allocator learns to keep the buffers in which pictures and music were decoded.
-void GiveLargeBlocksBack() {
+// Left to itself, the allocator keeps the buffers in which pictures and music were decoded, and
+// keeps what one thread has freed from the others.
+void KeepMemoryLean() {
   constexpr int kLargeBytes = 256 << 10;
   // Enough to be kept in hand that no frame has to ask the system for its own memory.
   constexpr int kSpareBytes = 2 << 20;
+  mallopt(M_ARENA_MAX, 1);
   mallopt(M_MMAP_THRESHOLD, kLargeBytes);
   mallopt(M_TRIM_THRESHOLD, kSpareBytes);
 }
@@ -96,7 +100,7 @@ int Run(const Options& options) try {
   // A reader that has gone, or a file at its size limit, is a failed write and not the end.
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
-  GiveLargeBlocksBack();
+  KeepMemoryLean();
   Machine machine(options.launch, FindInstallation());
   switch (options.mode) {
     case Options::Mode::kPlay:

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdarg>
 
@@ -43,10 +44,34 @@ struct SoundDevice {
                                                      kBufferFrames, nullptr, 0) == 0;
 };
 
+// Paused, the mixer would still wake forty times a second to mix silence, so its thread is held
+// here. It has the mixer's lock meanwhile: lift the barrier before any call that takes that.
+class Barrier {
+ public:
+  void Install() {
+    Mix_SetPostMix(
+        [](void* self, Uint8*, int) { static_cast<Barrier*>(self)->lowered_.wait(true); }, this);
+  }
+  void Lower() { lowered_ = true; }
+  void Lift() {
+    if (lowered_.exchange(false)) lowered_.notify_all();
+  }
+
+ private:
+  std::atomic<bool> lowered_ = false;
+};
+
 class SdlSpeakers final : public Speakers {
  public:
   SdlSpeakers() {
-    if (device_.open) Mix_AllocateChannels(kChannels);
+    if (!device_.open) return;
+    Mix_AllocateChannels(kChannels);
+    barrier_.Install();
+  }
+  SdlSpeakers(const SdlSpeakers&) = delete;
+  ~SdlSpeakers() override {
+    barrier_.Lift();
+    Mix_SetPostMix(nullptr, nullptr);
   }
 
   bool open() const { return device_.open; }
@@ -58,6 +83,7 @@ class SdlSpeakers final : public Speakers {
   }
 
   Voice Play(const std::string& clip, float volume, bool loop) override {
+    barrier_.Lift();
     const int index = FreeChannel();
     Mix_HaltChannel(index);
     channels_[index] = {
@@ -75,6 +101,7 @@ class SdlSpeakers final : public Speakers {
   }
 
   void Stop(Voice voice) override {
+    barrier_.Lift();
     for (int index = 0; index < kChannels; ++index) {
       if (channels_[index].voice != voice) continue;
       Mix_HaltChannel(index);
@@ -88,6 +115,7 @@ class SdlSpeakers final : public Speakers {
   }
 
   void Update() override {
+    barrier_.Lift();
     for (int index = 0; index < kChannels; ++index) {
       if (channels_[index].started && !Mix_Playing(index)) channels_[index] = {};
       StartIfDecoded(index);
@@ -98,7 +126,12 @@ class SdlSpeakers final : public Speakers {
     }
   }
 
-  void SetPaused(bool paused) override { paused ? Mix_Pause(-1) : Mix_Resume(-1); }
+  void SetPaused(bool paused) override {
+    barrier_.Lift();
+    if (!paused) return Mix_Resume(-1);
+    Mix_Pause(-1);
+    barrier_.Lower();
+  }
 
  private:
   using Sound = std::shared_ptr<std::shared_future<std::unique_ptr<Decoded>>>;
@@ -154,6 +187,7 @@ class SdlSpeakers final : public Speakers {
     Mix_Volume(index, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
   }
 
+  Barrier barrier_;
   SoundDevice device_;
   std::map<std::string, Clip> clips_;
   std::array<Channel, kChannels> channels_;

@@ -124,11 +124,16 @@ struct Window::Parts {
   bool closed = false;
 };
 
-Window::Window(Kind kind, std::optional<Vec2> size, const HeadStart& head_start)
-    : video_(std::make_unique<SdlSystem>(ChooseVideo(kind))) {
+Window::Connection::Connection(Kind kind) : video_(std::make_unique<SdlSystem>(ChooseVideo(kind))) {
   if (!video_->started()) {
     throw FatalError("there is no display to open a window on; set DISPLAY, or use --drive");
   }
+}
+
+Window::Connection::~Connection() = default;
+
+Window::Window(Kind kind, std::optional<Vec2> size, const HeadStart& head_start)
+    : connection_(kind) {
   const Vec2 pixels = size ? *size : SizeThatFitsTheDisplay();
   // No sooner: while SDL connects to the display, it changes the whole process's locale.
   std::future<DecodedPictures> pictures;

@@ -25,6 +25,16 @@ class Window {
   // kOffscreen needs no display, and gives the same pixels.
   enum class Kind { kOnDisplay, kOffscreen };
 
+  // Keeps the display connected. Throws a FatalError when there is none.
+  class Connection {
+   public:
+    explicit Connection(Kind kind);
+    ~Connection();
+
+   private:
+    std::unique_ptr<SdlSystem> video_;
+  };
+
   // The graphics driver is slow to start. This runs on another thread meanwhile, and the pictures
   // that it looks up are ready with the window. On a dense display the size may yet change.
   using HeadStart = std::function<void(Vec2 size)>;
@@ -53,7 +63,7 @@ class Window {
 
  private:
   struct Parts;
-  std::unique_ptr<SdlSystem> video_;
+  Connection connection_;
   std::unique_ptr<Parts> parts_;
 };
 
