@@ -61,7 +61,7 @@ Handle<WVKCharacterBase> WVKCharacterPool::Requisition(ePooledCharacters which, 
   const auto pool = Instance();
   if (!pool || which == ePooledCharacters::Tavern) return nullptr;
   const bool wants_knight = which == ePooledCharacters::Knight;
-  const Handle<WVKCharacterBase> character = wants_knight ? pool->knight : pool->shamus;
+  Handle<WVKCharacterBase> character = wants_knight ? pool->knight : pool->shamus;
   if (!character) return nullptr;
   if (wants_knight) character->RestoreTint(false);
   character->object().SetParent(parent, Keep::kLocalPlace);

@@ -22,7 +22,7 @@ void Call(const Callback& callback) {
 }
 
 Tween ScaleThrough(Object& obj, Vec3 unit, std::initializer_list<ScaleStep> steps) {
-  const Tween sequence = Sequence(obj);
+  Tween sequence = Sequence(obj);
   for (const ScaleStep& step : steps) {
     sequence.Append(TweenScale(obj, unit * step.scale, step.seconds));
   }

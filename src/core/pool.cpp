@@ -74,6 +74,7 @@ Object& SmartPool::Init(const Template& prefab, int quantity) {
 Object& SmartPool::Preload(const Template& prefab, int quantity) {
   Pool& pool = PoolOf(prefab, quantity);
   std::vector<Object*> copies;
+  copies.reserve(std::max(quantity, 0));
   for (int i = 0; i < quantity; ++i) copies.push_back(&pool.Spawn(Vec3(0), Vec3(0)));
   for (Object* copy : copies) pool.Despawn(*copy);
   return *pool.GetPrefabContainer();

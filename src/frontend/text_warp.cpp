@@ -10,7 +10,7 @@ namespace lantern {
 namespace {
 
 float LanguageFactor(DTranslation::eLanguage language) {
-  using enum DTranslation::eLanguage;
+  using enum TableLanguage;
   if (language == zh_CN || language == zh_TW || language == ja || language == ko) return 0.6f;
   if (language == fr || language == de || language == ru) return 0.7f;
   return 0.9f;

@@ -221,7 +221,7 @@ FighterParts ShowFighter(Object& parent, const FighterLook& look, Vec2 feet, flo
                          std::string_view state) {
   Object& root = Joint(parent, "Fighter", feet);
   root.scale = Vec3(scale);
-  const FighterParts parts = BuildFighter(root, look);
+  FighterParts parts = BuildFighter(root, look);
   parts.animator->real_time = true;
   if (auto* puppet = root.Get<Puppet>()) {
     puppet->OpenWith(state);

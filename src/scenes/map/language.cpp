@@ -69,8 +69,9 @@ void BuildLanguageScene() {
   for (int i = 0; i < count; ++i) {
     const bool alone = i == count - 1 && count % 2 == 1;
     const float x = alone ? 0 : (i % 2 == 0 ? -208 : 208);
+    const int row = i / 2;
     BuildEntry(panel, screen, kEntries[i],
-               Top(190 + 150 * static_cast<float>(i / 2), x).Sized(392, 126));
+               Top(190 + 150 * static_cast<float>(row), x).Sized(392, 126));
   }
 
   Button& ok = TranslatedButton(MainButton, panel, "ContinueButton", "options_button_ok",
