@@ -30,7 +30,18 @@ foreach(folder IN LISTS test_folders)
     target_link_libraries(${folder}_tests PRIVATE game game_harness)
   endif()
   add_dependencies(${folder}_tests art film)
-  add_test(NAME ${folder} COMMAND ${folder}_tests)
+  if(NOT folder STREQUAL "scenarios")
+    add_test(NAME ${folder} COMMAND ${folder}_tests)
+  endif()
+endforeach()
+
+# The scenarios take longer than all the rest together, so they are dealt out to several processes.
+set(shards 6)
+foreach(shard RANGE 1 ${shards})
+  math(EXPR index "${shard} - 1")
+  add_test(NAME scenarios_${shard} COMMAND scenarios_tests)
+  set_tests_properties(scenarios_${shard} PROPERTIES
+    ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
 endforeach()
 
 # These listen to the sound device and look at the pixels themselves.
