@@ -85,10 +85,10 @@ void Renderer::SavePng(const std::string& file) {
 }  // namespace lantern
 
 #ifdef __SANITIZE_ADDRESS__
-// The graphics driver keeps some memory for good. If it were unloaded, LeakSanitizer would count
-// that as lost, and could no longer tell whose it was.
+// The graphics driver and the desktop bus keep some memory for good. If the driver were unloaded,
+// LeakSanitizer would count that as lost, and could no longer tell whose it was.
 extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libGLX_mesa.so\n";
+  return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libGLX_mesa.so\nleak:libdbus-1.so\n";
 }
 #endif
