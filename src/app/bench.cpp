@@ -188,7 +188,8 @@ double ReportFirstFrame(const Platform& platform) {
     game.push_back(InOwnProcess([&] { return StartTheGame(platform); }).milliseconds);
   }
   fmt::print("first frame           {:.2f} x the bare window's ({:.0f} ms, {:.0f} ms)\n",
-             Percentile(game, 50) / Percentile(bare, 50), Percentile(game, 50), Percentile(bare, 50));
+             Percentile(game, 50) / Percentile(bare, 50), Percentile(game, 50),
+             Percentile(bare, 50));
   return Percentile(bare_megabytes, 50);
 }
 
@@ -220,8 +221,10 @@ double ReportFight(Trial& trial, Window& window) {
              Percentile(calls, 50));
   fmt::print("window covered        {:.2f} times at most, median {:.2f}\n",
              Percentile(coverage, 100), Percentile(coverage, 50));
-  fmt::print("99th percentile       {:.2f} x the median frame ({:.2f} ms, {:.2f} ms); bare loop {:.2f} x\n",
-             slow / median, slow, median, Percentile(bare_elapsed, 99) / Percentile(bare_elapsed, 50));
+  fmt::print(
+      "99th percentile       {:.2f} x the median frame ({:.2f} ms, {:.2f} ms); bare loop {:.2f} "
+      "x\n",
+      slow / median, slow, median, Percentile(bare_elapsed, 99) / Percentile(bare_elapsed, 50));
   return median;
 }
 

@@ -110,9 +110,7 @@ const Texture* Texture::Load(std::string_view path) {
   throw FatalError(fmt::format("there is no picture named {}", path));
 }
 
-std::vector<const Texture*> TakeWantedTextures() {
-  return std::exchange(wanted, {});
-}
+std::vector<const Texture*> TakeWantedTextures() { return std::exchange(wanted, {}); }
 
 std::span<const Rect> SolidParts(const Texture& texture) {
   static constexpr Rect kWhole{0, 0, 1, 1};

@@ -113,10 +113,10 @@ class Cutter {
       if (hole.empty() || (hole != piece && Share(hole) < kSmallestHole)) continue;
       pieces_[i] = pieces_.back();
       pieces_.pop_back();
-      for (const Box& side : {Box{piece.low, {piece.high.x, hole.low.y}},
-                              Box{{piece.low.x, hole.high.y}, piece.high},
-                              Box{{piece.low.x, hole.low.y}, {hole.low.x, hole.high.y}},
-                              Box{{hole.high.x, hole.low.y}, {piece.high.x, hole.high.y}}}) {
+      for (const Box& side :
+           {Box{piece.low, {piece.high.x, hole.low.y}}, Box{{piece.low.x, hole.high.y}, piece.high},
+            Box{{piece.low.x, hole.low.y}, {hole.low.x, hole.high.y}},
+            Box{{hole.high.x, hole.low.y}, {piece.high.x, hole.high.y}}}) {
         if (!side.empty()) pieces_.push_back(side);
       }
     }

@@ -23,6 +23,8 @@ constexpr int kChannels = 48;
 constexpr int kBufferFrames = 1024;
 // Anything longer is music, and is held only while it plays.
 constexpr double kLongestEffectSeconds = 8;
+// Anything longer is a jingle. Most are seldom heard, and none suffers from starting a frame late.
+constexpr double kLongestPreparedSeconds = 1;
 
 struct Decoded {
   explicit Decoded(const std::string& clip)
@@ -79,7 +81,7 @@ class SdlSpeakers final : public Speakers {
   double Seconds(const std::string& clip) override { return Know(clip).seconds; }
 
   void Prepare(const std::string& clip) override {
-    if (!Know(clip).is_music()) Decode(clip);
+    if (Know(clip).seconds <= kLongestPreparedSeconds) Decode(clip);
   }
 
   Voice Play(const std::string& clip, float volume, bool loop) override {

@@ -163,7 +163,9 @@ class SqlitePrefs final : public PrefsStore {
   // The lock is on the folder itself: it needs no file, and ends with the process however that
   // ends.
   SqlitePrefs(const std::string& folder, TroubleHandler on_trouble)
-      : file_(fs::absolute(folder) / "prefs.db"), folder_(Made(folder)), on_trouble_(std::move(on_trouble)) {
+      : file_(fs::absolute(folder) / "prefs.db"),
+        folder_(Made(folder)),
+        on_trouble_(std::move(on_trouble)) {
     if (flock(folder_.number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
       throw FatalError(fmt::format("another copy of the game is using {}; close it first", folder));
     }

@@ -18,6 +18,7 @@ using TroubleHandler = std::function<void(SaveTrouble)>;
 
 // Makes the folder if need be, and claims it. Throws a FatalError when another copy of the game
 // has. Trouble is logged, and also passed to the handler.
-std::unique_ptr<PrefsStore> OpenSqlitePrefs(const std::string& folder, TroubleHandler on_trouble = {});
+std::unique_ptr<PrefsStore> OpenSqlitePrefs(const std::string& folder,
+                                            TroubleHandler on_trouble = {});
 
 }  // namespace lantern

@@ -66,7 +66,8 @@ void TextureStore::BeginFrame(bool half_size) {
     Entry& entry = Use(*wanted);
     if (entry.texture || entry.decoding.valid()) continue;
     Worker& decoder = decoders_[decoded_++ % decoders_.size()];
-    entry.decoding = decoder.Run([file = FileOf(*wanted, half_size_)] { return LoadPicture(file); });
+    entry.decoding =
+        decoder.Run([file = FileOf(*wanted, half_size_)] { return LoadPicture(file); });
   }
   // One to a frame, so that no frame pays for many.
   const auto ready = std::ranges::find_if(
@@ -79,7 +80,8 @@ SDL_Texture* TextureStore::Get(const Texture& texture) {
   if (texture.bitmap) {
     Refresh(entry, *texture.bitmap);
   } else if (!entry.texture) {
-    Upload(entry, entry.decoding.valid() ? entry.decoding.get() : LoadPicture(FileOf(texture, half_size_)));
+    Upload(entry, entry.decoding.valid() ? entry.decoding.get()
+                                         : LoadPicture(FileOf(texture, half_size_)));
   }
   return entry.texture.get();
 }

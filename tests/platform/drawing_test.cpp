@@ -109,7 +109,8 @@ TEST_F(Drawing, SceneryIsCutToItsShapeAndLosesNoPixel) {
   const OwnedSurface source = LoadPicture(scenery->path + ".half.png");
   int wrong = 0;
   for (int y = 0; y < source->h; ++y) {
-    const auto* pixel = static_cast<const Uint8*>(source->pixels) + std::ptrdiff_t{y} * source->pitch;
+    const auto* pixel =
+        static_cast<const Uint8*>(source->pixels) + std::ptrdiff_t{y} * source->pitch;
     for (int x = 0; x < source->w; ++x, pixel += 4) {
       const Vec4 paint = Vec4(pixel[0], pixel[1], pixel[2], pixel[3]) / 255.f;
       wrong += !Is({paint.x + 1 - paint.w, paint.y, paint.z}, x, y);

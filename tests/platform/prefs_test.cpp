@@ -21,7 +21,8 @@ using testing::HasSubstr;
 class StoredPrefs : public testing::Test {
  protected:
   std::unique_ptr<PrefsStore> Open(PrefValues* loaded = nullptr) {
-    auto store = OpenSqlitePrefs(folder_.path(), [this](SaveTrouble it) { troubles_.push_back(it); });
+    auto store =
+        OpenSqlitePrefs(folder_.path(), [this](SaveTrouble it) { troubles_.push_back(it); });
     const PrefValues values = store->Load();
     if (loaded) *loaded = values;
     return store;
