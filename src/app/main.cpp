@@ -29,8 +29,11 @@ constexpr int kBadUsage = 2;
 
 // What is the same however the game is run.
 struct Machine {
-  Machine(const LaunchOptions& launch, const Installation& installation)
-      : device(launch.simulated), films(MakeFilmDecoder(installation.film_module)) {
+  Machine(const Options& options, const Installation& installation)
+      : device(options.launch.simulated),
+        films(MakeFilmDecoder(installation.film_module)),
+        fonts(MakeSystemFonts(options.mode == Options::Mode::kDrive ? GlyphTiming::kAtOnce
+                                                                    : GlyphTiming::kOffTheFrame)) {
     Resources::SetFolders(installation.asset_folders);
   }
 
@@ -40,7 +43,7 @@ struct Machine {
 
   Desktop device;
   std::unique_ptr<FilmDecoder> films;
-  std::unique_ptr<Fonts> fonts = MakeSystemFonts();
+  std::unique_ptr<Fonts> fonts;
   std::unique_ptr<WebClient> web = MakeCurlClient();
 };
 
@@ -101,7 +104,7 @@ int Run(const Options& options) try {
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
   KeepMemoryLean();
-  Machine machine(options.launch, FindInstallation());
+  Machine machine(options, FindInstallation());
   switch (options.mode) {
     case Options::Mode::kPlay:
       Play(options, machine);

@@ -1,23 +1,21 @@
-// Draws glyphs with FreeType when they are first asked for, and keeps them on shared pages.
+// Has glyphs drawn when they are first asked for, and keeps them on shared pages.
 #pragma once
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
-#include <array>
 #include <list>
 #include <map>
 #include <optional>
 
 #include "engine/bitmap.h"
-#include "engine/fonts.h"
-#include "platform/font_files.h"
-#include "platform/owned.h"
+#include "platform/glyph_rasteriser.h"
+#include "platform/system_fonts.h"
+#include "platform/worker.h"
 
 namespace lantern {
 
 class GlyphCache {
  public:
+  explicit GlyphCache(GlyphTiming timing) : timing_(timing) {}
+
   GlyphPicture Picture(const GlyphRequest& request);
   void Tidy();
 
@@ -38,15 +36,16 @@ class GlyphCache {
     std::vector<Shelf> shelves;
   };
 
-  FT_Face Open(int face);
-  GlyphPicture Rasterise(const GlyphRequest& request);
-  GlyphPicture Store(const FT_Bitmap& coverage, glm::ivec2 top_left);
+  // The same glyph at the nearest size that there is, stretched; nothing if there is none.
+  GlyphPicture StandInFor(const GlyphRequest& request) const;
+  GlyphPicture Store(const GlyphCoverage& coverage);
 
-  Owned<FT_LibraryRec_, FT_Done_FreeType> library_;
-  std::array<Owned<FT_FaceRec, FT_Done_Face>, kFaceCount> faces_;
-  std::array<float, kFaceCount> added_weights_{};
+  GlyphTiming timing_;
+  GlyphRasteriser rasteriser_;
   std::list<Page> pages_;
   std::map<GlyphRequest, GlyphPicture> pictures_;
+  std::map<GlyphRequest, std::future<GlyphCoverage>> ordered_;
+  Worker worker_;
 };
 
 }  // namespace lantern

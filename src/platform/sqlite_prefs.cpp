@@ -118,7 +118,10 @@ class Database {
   }
 
   void PrepareForWriting() {
-    Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+    // Folding the log into the file waits for the disk, and so is left to the closing. Small pages
+    // keep the log small meanwhile; its limit is more than a whole campaign writes in one sitting.
+    Run("PRAGMA page_size = 1024; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+        "PRAGMA wal_autocheckpoint = 100000;"
         "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
   }
 

@@ -25,7 +25,7 @@ bool IsPartOfKoreanWord(char32_t character) {
 
 class SystemFonts final : public Fonts {
  public:
-  SystemFonts() { init_linebreak(); }
+  explicit SystemFonts(GlyphTiming timing) : pictures_(timing) { init_linebreak(); }
 
   std::vector<ShapedGlyph> Shape(std::u32string_view text, Typeface typeface,
                                  CjkForms forms) override {
@@ -128,6 +128,8 @@ class SystemFonts final : public Fonts {
 
 }  // namespace
 
-std::unique_ptr<Fonts> MakeSystemFonts() { return std::make_unique<SystemFonts>(); }
+std::unique_ptr<Fonts> MakeSystemFonts(GlyphTiming timing) {
+  return std::make_unique<SystemFonts>(timing);
+}
 
 }  // namespace lantern

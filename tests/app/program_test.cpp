@@ -110,7 +110,7 @@ TEST_F(Program, PlaysInARealWindowAndSavesWhenItIsClosed) {
   // The first frames save the player's record, which takes the log beyond its empty table.
   ASSERT_TRUE(Eventually([&] {
     std::error_code absent;
-    return std::filesystem::file_size(data_.path() + "/prefs.db-wal", absent) > 16'384 && !absent;
+    return std::filesystem::file_size(data_.path() + "/prefs.db-wal", absent) > 4'096 && !absent;
   })) << game.Log();
   display.Xdotool("windowsize --sync " + window + " 700 800");
   game.Signal(SIGTERM);
