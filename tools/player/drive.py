@@ -70,9 +70,9 @@ class View:
         self.reachable = {each["name"]: each for each in self.controls if each["reachable"]}
 
     def number_on(self, control):
-        """The price on a button."""
+        """The price on a button: the topmost number, since others may lie hidden behind it."""
         x, y, width, height = control["rect"]
-        for text in self.texts:
+        for text in reversed(self.texts):
             text_x, text_y = centre(text["rect"])
             digits = text["text"].replace(",", "")
             if digits.isdigit() and 0 <= text_x - x <= width and 0 <= text_y - y <= height:
