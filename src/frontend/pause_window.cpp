@@ -29,6 +29,9 @@ void WVKPauseWindow::Start() {
 }
 
 void WVKPauseWindow::OnDestroy() {
+  // Opened just as the level is left, the window goes with the scene without ever being closed.
+  Time::SetScale(1);
+  WVKLevel::State().isPaused = false;
   // Before its first frame the sliders do not hold the saved volumes yet.
   if (!started()) return;
   Inventory::BGVolume.Set(music_vol->value());

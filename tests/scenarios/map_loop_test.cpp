@@ -12,6 +12,7 @@
 #include "engine/canvas.h"
 #include "engine/controls.h"
 #include "engine/prefs.h"
+#include "engine/scene.h"
 #include "engine/takeover.h"
 #include "frontend/world_map.h"
 #include "level/level.h"
@@ -204,6 +205,19 @@ TEST(MapLoop, ThePauseWindowHoldsTheFightAndLeadsBackToTheMap) {
   game.Tap("QuitButton");
   game.AwaitMap();
   EXPECT_EQ(Inventory::StagesUnlocked(), 2);
+  game.Enter(1);
+  game.Win();
+}
+
+TEST(MapLoop, APauseInTheLastMomentOfALevelDoesNotFreezeTheMap) {
+  MapGame game(2);
+  game.Tap("StartButton");
+  game.Enter(2);
+  game.Pause();
+  game.Resume(7200);
+  LoadScene("_2_LoadScene");
+  game.AwaitMap();
+  EXPECT_EQ(game.State()["time_scale"], 1);
   game.Enter(1);
   game.Win();
 }
