@@ -16,6 +16,9 @@
 
 namespace lantern::DBTypes {
 
+template <class Row>
+class SheetEnumerator;
+
 // When the tables were exported from the spreadsheet.
 inline constexpr DateTime kFirstExport{2016, 6, 1, 8, 44, 19};
 inline constexpr DateTime kSecondExport{2016, 6, 1, 11, 0, 12};
@@ -34,6 +37,9 @@ class Sheet {
 
   std::span<Row> ToArray() { return _rows; }
 
+  // Before the first row.
+  SheetEnumerator<Row> GetEnumerator() { return SheetEnumerator<Row>(*this); }
+
   auto begin() { return _rows.begin(); }
   auto end() { return _rows.end(); }
   auto begin() const { return _rows.begin(); }
@@ -48,6 +54,26 @@ class Sheet {
   ~Sheet() = default;
 
   std::vector<Row> _rows;
+};
+
+// Walks a table by hand: MoveNext, then Current, until MoveNext answers false. Once past the last
+// row it stays on that row.
+template <class Row>
+class SheetEnumerator {
+ public:
+  explicit SheetEnumerator(Sheet<Row>& table) : t(&table) {}
+
+  bool MoveNext() {
+    if (idx >= t->Length() - 1) return false;
+    ++idx;
+    return true;
+  }
+  // Throws std::out_of_range before the first MoveNext, and on an empty table.
+  Row& Current() const { return (*t)[idx]; }
+  void Reset() { idx = -1; }
+
+  int idx = -1;
+  Sheet<Row>* t;
 };
 
 // A table whose first column, `kIdColumn`, is a text id.

@@ -53,6 +53,22 @@ TEST_F(Tables, EveryWayToARowLeadsToTheSameObject) {
   EXPECT_EQ(DB::POWERUPS().BERSERKER().ID, "BERSERKER");
 }
 
+TEST_F(Tables, AWalkByHandStopsOnTheLastRowAndStartsAgainAfterAReset) {
+  auto walk = DB::GAMEDATA().GetEnumerator();
+  ASSERT_TRUE(walk.MoveNext());
+  EXPECT_EQ(&walk.Current(), &DB::GAMEDATA()[0]);
+  EXPECT_FALSE(walk.MoveNext());
+  EXPECT_EQ(&walk.Current(), &DB::GAMEDATA()[0]);
+
+  auto tiles = DB::TILES().GetEnumerator();
+  while (tiles.MoveNext()) {
+  }
+  EXPECT_EQ(tiles.Current().ID, "BOMB");
+  tiles.Reset();
+  ASSERT_TRUE(tiles.MoveNext());
+  EXPECT_EQ(&tiles.Current(), &DB::TILES().EMPTY());
+}
+
 TEST_F(Tables, EnemiesGrowWithTheirLevel) {
   constexpr int kMost = std::numeric_limits<int>::max();
   const struct {
