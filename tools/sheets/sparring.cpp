@@ -83,7 +83,7 @@ Sparring::Sparring(const FighterLook& hero_look, const FighterLook& enemy_look)
   eye.SetPosition({0, 1.4f, 12});
   eye.rotation.y = 180;
   auto& camera = eye.Add<Camera>();
-  camera.field_of_view = 15;
+  camera.field_of_view = 16.5f;
   camera.frame_aspect = 1.3f;
 
   Object& hero = stage_.AddChild("Hero");

@@ -51,7 +51,8 @@ std::vector<int> TellingFrames(const AnimationClip& clip, float seconds) {
   std::vector<int> frames;
   for (int i = 1; i <= kStripFrames; ++i) frames.push_back(FrameAt(seconds * i / kStripFrames));
   for (const AnimationEvent& event : clip.events) {
-    if (event.message.name != "MakeHit" && event.message.name != "MakeHitUil") continue;
+    const auto& name = event.message.name;
+    if (name != "MakeHit" && name != "MakeHitUil" && name != "MakeHitFatalityEff") continue;
     const int blow = FrameAt(event.time);
     *std::ranges::min_element(frames, {}, [blow](int frame) { return std::abs(frame - blow); }) =
         blow;
