@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
 #include <set>
+#include <stdexcept>
 
 #include "app/sight.h"
 #include "battle/health_panels.h"
+#include "battle/powerup_shop_views.h"
 #include "data/db.h"
 #include "engine/scene.h"
 #include "engine/text.h"
+#include "engine/view.h"
 #include "frontend/tavern_screen.h"
 #include "map_game.h"
 #include "scenes/kit/translated.h"
@@ -59,6 +63,7 @@ class MapLanguages : public testing::TestWithParam<TableLanguage> {
   void Read(const std::string& screen, float settling_seconds = 1) {
     static const std::regex kLatinWord("[A-Za-z]{2}");
     game.Wait(settling_seconds);
+    ExpectLabelsClearOfIcons(screen);
     const std::vector<SeenText> texts = VisibleTexts();
     EXPECT_FALSE(texts.empty()) << screen;
     for (const SeenText& seen : texts) {
@@ -68,6 +73,58 @@ class MapLanguages : public testing::TestWithParam<TableLanguage> {
       EXPECT_TRUE(MayStayLatin(seen.text) || !std::regex_search(seen.text, kLatinWord))
           << screen << ": " << seen.text;
     }
+  }
+
+  // A long word on a button with an icon fills its room, and its outline must still not touch the
+  // icon.
+  static void ExpectLabelsClearOfIcons(const std::string& screen) {
+    const View view;
+    std::map<const Object*, Rect> icons;
+    for (const auto& [graphic, placement] : view.graphics()) {
+      if (graphic->object().name == "Icon")
+        icons[graphic->object().parent()] = placement.Bounds(graphic->object().LocalRect());
+    }
+    for (const auto& [graphic, placement] : view.graphics()) {
+      const auto* label = dynamic_cast<const Text*>(graphic);
+      const auto icon = label ? icons.find(label->object().parent()) : icons.end();
+      if (icon == icons.end() || label->text.empty()) continue;
+      EXPECT_TRUE(journey::OutlinedInk(*label, placement).Intersect(icon->second).empty())
+          << screen << ": " << label->PlainText();
+    }
+  }
+
+  // Every powerup's name fits an equipped slot, under its count and within its frame.
+  static void ExpectEveryNameFitsASlot() {
+    const View view;
+    std::map<const Object*, Rect> seen;
+    for (const auto& [graphic, placement] : view.graphics())
+      seen[&graphic->object()] = placement.Bounds(graphic->object().LocalRect());
+    int slots = 0;
+    for (const UIPowerupElement* slot : FindComponents<UIPowerupElement>()) {
+      if (!slot->Selected->active()) continue;
+      ++slots;
+      Text& name = *slot->description;
+      const std::string shown = name.text;
+      const Rect plate = seen.at(slot->icon->object().parent());
+      const Rect count = seen.at(slot->counter->object().parent());
+      const Placement& placement = PlacementOf(view, name);
+      for (const auto& powerup : DB::POWERUPS()) {
+        name.text = powerup.Name();
+        const Rect ink = journey::OutlinedInk(name, placement);
+        EXPECT_FALSE(name.Overflows()) << name.text;
+        EXPECT_TRUE(ink.Intersect(count).empty()) << name.text;
+        EXPECT_TRUE(plate.Contains(ink.min()) && plate.Contains(ink.max())) << name.text;
+      }
+      name.text = shown;
+    }
+    EXPECT_GT(slots, 0);
+  }
+
+  static const Placement& PlacementOf(const View& view, const Graphic& graphic) {
+    for (const auto& shown : view.graphics()) {
+      if (shown.graphic == &graphic) return shown.placement;
+    }
+    throw std::logic_error("not on the screen: " + graphic.object().name);
   }
 
   void ReadWith(const std::string& screen, std::string_view control, float settling_seconds = 1) {
@@ -130,6 +187,7 @@ TEST_P(MapLanguages, TheMenus) {
   game.Tap("PowerupsButton");
   game.Tap("EquipButton");
   Read("powerups");
+  ExpectEveryNameFitsASlot();
   while (game.HasControl("NextPageButton")) {
     game.Tap("NextPageButton");
     Read("more powerups", 0.3f);

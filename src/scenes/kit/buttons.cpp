@@ -11,6 +11,8 @@ namespace {
 constexpr Vec2 kButtonSize{480, 130};
 // The lip takes the bottom of a button, so what is written on it sits a little high.
 constexpr float kLift = 8;
+// Between the icon and the label of a button that has both.
+constexpr float kIconGap = 14;
 
 // Sits on a button's face and answers the finger in the frame of the touch.
 class ButtonFace final : public Component {
@@ -77,7 +79,10 @@ Button& FaceButton(Object& parent, std::string name, std::string_view sprite, st
     Picture(face, icon, spot.Sized(icon_size, icon_size)).object().name = "Icon";
   }
   if (!label.empty()) {
-    const Place spot = Centre(icon_size / 2, lift).Sized(size.x - icon_size - 48, size.y * 0.72f);
+    // A long label fills its box and its outline reaches past it, so the box keeps clear of the
+    // icon by more than that outline.
+    const float beside = icon.empty() ? 0 : icon_size + kIconGap;
+    const Place spot = Centre(beside / 2, lift).Sized(size.x - beside - 48, size.y * 0.72f);
     Label(face, std::move(label), std::min(size.y * 0.42f, 68.f), spot).look.shrink_to = 0.5f;
   }
   return button;
