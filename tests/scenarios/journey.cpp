@@ -7,6 +7,7 @@
 #include <set>
 
 #include "battle/hero.h"
+#include "engine/text.h"
 
 namespace lantern::journey {
 namespace {
@@ -88,6 +89,12 @@ void Lose(Game& game) {
 }
 
 int Gold(const Game& game) { return game.State()["gold"]; }
+
+Rect OutlinedInk(const Text& label, const Placement& placement) {
+  const float outline = label.look.outline * label.look.size * placement.PixelsPerUnit();
+  const Rect ink = placement.Bounds(label.InkBounds());
+  return {ink.x - outline, ink.y - outline, ink.width + 2 * outline, ink.height + 2 * outline};
+}
 
 int Reported(const std::string& event, const std::string& value) {
   std::ifstream file(Launch().data_folder + "/analytics.jsonl");

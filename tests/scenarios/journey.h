@@ -5,7 +5,12 @@
 #include <functional>
 #include <string>
 
+#include "engine/draw_list.h"
 #include "support/game.h"
+
+namespace lantern {
+class Text;
+}
 
 namespace lantern::journey {
 
@@ -26,6 +31,8 @@ void Win(Game& game);
 void Lose(Game& game);
 
 int Gold(const Game& game);
+// The window pixels that a label's letters cover where the view has placed it, outline and all.
+Rect OutlinedInk(const Text& label, const Placement& placement);
 // How often analytics has had the event; with a `value`, only counting those that carried it.
 int Reported(const std::string& event, const std::string& value = "");
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "audio/sound_manager.h"
 #include "battle/hero.h"
 #include "core/game_manager.h"
@@ -7,7 +9,9 @@
 #include "engine/image.h"
 #include "engine/input.h"
 #include "engine/prefs.h"
+#include "engine/text.h"
 #include "engine/time.h"
+#include "engine/view.h"
 #include "frontend/skins.h"
 #include "frontend/ui_manager.h"
 #include "journey.h"
@@ -37,6 +41,38 @@ TEST(MainMenu, GoldUpgradesReachTheHeroAtOnceUntilTheGoldRunsOut) {
   EXPECT_TRUE(game.Shows("Damage \nLv.2"));
   for (const char* name : {"UpgradeHPButton", "UpgradeATKButton", "UpgradeOfflineEarnButton"}) {
     EXPECT_FALSE(game.HasControl(name)) << name;
+  }
+}
+
+// Prices grow past a million within a few dozen levels, and the longest fill their room.
+TEST(MainMenu, APriceOfAnyLengthKeepsClearOfItsCoin) {
+  for (const int gold : {0, 2'000'000'000}) {
+    Game game(Save({{"CURRENT_LEVEL", 14},
+                    {"CURRENT_LEVEL_ATK", 70},
+                    {"CURRENT_LEVEL_HP", 90},
+                    {"CURRENT_LEVEL_OFFLINE_EARN", 120},
+                    {"CURRENT_GOLD", gold}}));
+    game.WaitForControl("PlayButton");
+    game.Wait(1);
+    const View view;
+    std::map<const Object*, Rect> coins;
+    for (const auto& [graphic, placement] : view.graphics()) {
+      const auto* picture = dynamic_cast<const Image*>(graphic);
+      if (picture && picture->sprite && picture->sprite->name == "icons/coin")
+        coins[picture->object().parent()] = placement.Bounds(picture->object().LocalRect());
+    }
+    int prices = 0;
+    for (const auto& [graphic, placement] : view.graphics()) {
+      const auto* label = dynamic_cast<const Text*>(graphic);
+      const auto coin = label ? coins.find(label->object().parent()) : coins.end();
+      if (coin == coins.end()) continue;
+      EXPECT_FALSE(label->Overflows()) << gold << ": " << label->text;
+      EXPECT_TRUE(OutlinedInk(*label, placement).Intersect(coin->second).empty())
+          << gold << ": " << label->text;
+      ++prices;
+    }
+    // The purse has its coin too.
+    EXPECT_EQ(prices, 4) << gold;
   }
 }
 

@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kCardsY = -130;
 constexpr float kButtonsY = -630;
+// Prices grow until they stop at ten digits, and the longest must still fit beside the coin.
+constexpr float kPriceShrink = 0.45f;
 
 struct UpgradeCard {
   Upgrade upgrade;
@@ -43,17 +45,19 @@ void BuildUpgradeCard(Object& parent, const UpgradeCard& look, UIMainMenu::Row& 
   row.gold = OfferGroup(card, "Gold");
   row.gold.button = GoldButton(*row.gold.group, "Upgrade" + look.name + "Button", "0", button);
   row.gold.cost = LabelOf(*row.gold.button);
+  row.gold.cost->look.shrink_to = kPriceShrink;
 
   row.video = OfferGroup(card, "Video");
   row.video.button =
       VideoButton(*row.video.group, "Upgrade" + look.name + "AdsButton", "FREE", button);
 
+  // Laid out as the gold button that it stands in for, so that the price stays put.
   row.off = OfferGroup(card, "Off");
   Image& plate = Picture(*row.off.group, "ui/button_grey", button);
   plate.border_scale = 0.9f;
   Picture(plate.object(), "icons/coin", Left(56, 7).Sized(67, 67), kWhite.WithAlpha(0.6f));
-  row.off.cost = Label(plate.object(), "0", 48, Centre(34, 7).Sized(150, 84));
-  row.off.cost->look.shrink_to = 0.5f;
+  row.off.cost = Label(plate.object(), "0", 48, Centre(41, 7).Sized(137, 84));
+  row.off.cost->look.shrink_to = kPriceShrink;
 }
 
 // The holder is what the tutorial's overlay is cut around, less 20 on each side.
