@@ -68,7 +68,8 @@ void BuildEquipSlot(Object& root) {
   Object& face = Plate(FaceOf(refund), Centre().Sized(228, 250));
   Picture(face, "ui/glow", Centre(0, 34).Sized(230, 230), Palette::kLantern.WithAlpha(0.5f));
   slot.icon = Picture(face, "powerups/FREEZE", Centre(0, 34).Sized(144, 144));
-  slot.description = Localised(Label(face, "", 30, Bottom(50).Sized(200, 72)));
+  // A long name takes two lines, which must still pass under the count and over the frame.
+  slot.description = Localised(Label(face, "", 30, Bottom(46).Sized(200, 52)));
 
   Object& minus = Picture(face, "ui/badge", TopRight(18, 18).Sized(64, 64)).object();
   Picture(minus, "icons/minus", Centre().Sized(42, 42));
