@@ -94,6 +94,8 @@ void WVKLevelGameOver::CloseWindow() {
     BackButtonScanner::current_focus() = eBackButtonFocus::GamePlay;
     slider->SlideOut();
     WVKModalBackground::DisableModal();
+    // Its popup is given back, so a shop that opens while it slides away must not count it.
+    revive_screen_open() = false;
   }
 }
 

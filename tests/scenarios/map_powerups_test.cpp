@@ -3,11 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "battle/enemy.h"
+#include "battle/hero.h"
 #include "battle/powerup_shop.h"
 #include "battle/powerup_shop_views.h"
 #include "data/db.h"
 #include "engine/scene.h"
+#include "frontend/modal_background.h"
 #include "journey.h"
+#include "level/level.h"
 #include "progress/inventory.h"
 
 namespace lantern {
@@ -220,6 +224,27 @@ TEST(PowerupSlots, OpenTheScreenInEveryFightAndTheOpenerGetsThePurchase) {
     game.Tap("PauseButton");
     game.Tap("QuitButton");
   }
+}
+
+// The revival's panel is still sliding away when the shops open over the fight.
+TEST(PowerupSlots, OpenedAsTheRevivalLeavesTheyDoNotLockTheBoard) {
+  Collector game(4000);
+  game.GoToBattle();
+  journey::PlayUntil(game, [&game] {
+    if (journey::IsPlayersTurn(game)) {
+      WVKLevel::currentlyTargetedEnemy()->SetCurrentHealth(100'000);
+      WVKCharacterHero::SetCurrentHeroHealth(1);
+    }
+    return game.State()["screen"] == "LevelLose";
+  });
+  game.Ads("reward");
+  game.Tap("RevialButton");
+  for (const char* control : {"StoreButton", "BuyCoinsButton", "CloseButton", "CloseButton"})
+    game.Tap(control);
+  game.WaitForTurn();
+  EXPECT_EQ(WVKModalBackground::popups_active(), 0);
+  journey::PlayChain(game);
+  EXPECT_FALSE(journey::IsPlayersTurn(game)) << "the board took no chain";
 }
 
 TEST(PowerupSlots, ALevelThatEndsUnderTheScreenDoesNotLockTheNextBoard) {
