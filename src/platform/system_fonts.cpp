@@ -23,6 +23,19 @@ bool IsPartOfKoreanWord(char32_t character) {
   return ScriptOf(character) == HB_SCRIPT_HANGUL || (character > U' ' && character < 0x80);
 }
 
+// The long vowel mark belongs to no script of its own, but only ever lengthens a katakana word.
+bool IsPartOfKatakanaWord(char32_t character) {
+  return ScriptOf(character) == HB_SCRIPT_KATAKANA || character == U'\u30FC';
+}
+
+// The library would break Korean between any two syllables, but its words are spaced; and a
+// Japanese reader may see a line end anywhere but inside a loanword written in katakana.
+bool WithinWord(char32_t before, char32_t after) {
+  const bool korean = ScriptOf(before) == HB_SCRIPT_HANGUL || ScriptOf(after) == HB_SCRIPT_HANGUL;
+  return (korean && IsPartOfKoreanWord(before) && IsPartOfKoreanWord(after)) ||
+         (IsPartOfKatakanaWord(before) && IsPartOfKatakanaWord(after));
+}
+
 class SystemFonts final : public Fonts {
  public:
   explicit SystemFonts(GlyphTiming timing) : pictures_(timing) { init_linebreak(); }
@@ -52,12 +65,7 @@ class SystemFonts final : public Fonts {
     set_linebreaks_utf32(codes.data(), codes.size(), nullptr, verdicts.data());
     std::vector<bool> breaks(codes.size(), true);
     for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-      // The library would break Korean between any two syllables, but its words are spaced.
-      const bool korean =
-          ScriptOf(text[i]) == HB_SCRIPT_HANGUL || ScriptOf(text[i + 1]) == HB_SCRIPT_HANGUL;
-      const bool within_word =
-          korean && IsPartOfKoreanWord(text[i]) && IsPartOfKoreanWord(text[i + 1]);
-      breaks[i] = !within_word &&
+      breaks[i] = !WithinWord(text[i], text[i + 1]) &&
                   (verdicts[i] == LINEBREAK_ALLOWBREAK || verdicts[i] == LINEBREAK_MUSTBREAK);
     }
     return breaks;

@@ -52,6 +52,7 @@ TEST(TextLayout, EachScriptBreaksWhereItsReadersExpect) {
   EXPECT_THAT(Lines("a bc unbreakable d\ne", 4), ElementsAre("abc", "unbreakable", "d", "e"));
   EXPECT_THAT(Lines("一二三四。五", 4.5f), ElementsAre("一二三", "四。五"));
   EXPECT_THAT(Lines("세 개를 100번은", 5.2f), ElementsAre("세개를", "100번은"));
+  EXPECT_THAT(Lines("火のファイアーブースト", 8), ElementsAre("火の", "ファイアーブースト"));
   // No character at all, and the line breaker's own mark for the end of a text.
   EXPECT_THAT(Lines("a\uFFFFb\nc", 4), ElementsAre("a\uFFFFb", "c"));
 }
