@@ -150,9 +150,11 @@ void ShootClips(Studio& studio) {
   for (const auto& [name, side] :
        {std::pair{"hero", FighterSide::kHero}, {"enemy", FighterSide::kEnemy}}) {
     const auto& clips = AnimationGraph::Load(fmt::format("fighter_{}", name)).clips;
+    // A copy, since clang does not yet let a lambda take a structured binding.
+    const FighterSide fighter = side;
     ShootPages(studio, fmt::format("{}_clips", name), clips.size(),
                [&](Sheet& sheet, std::size_t i) {
-                 SnapClip(studio, sheet, side, std::next(clips.begin(), i)->second, i);
+                 SnapClip(studio, sheet, fighter, std::next(clips.begin(), i)->second, i);
                });
   }
 }
