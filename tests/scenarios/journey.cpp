@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "battle/hero.h"
 #include "engine/text.h"
+#include "engine/view.h"
 
 namespace lantern::journey {
 namespace {
@@ -94,6 +96,23 @@ Rect OutlinedInk(const Text& label, const Placement& placement) {
   const float outline = label.look.outline * label.look.size * placement.PixelsPerUnit();
   const Rect ink = placement.Bounds(label.InkBounds());
   return {ink.x - outline, ink.y - outline, ink.width + 2 * outline, ink.height + 2 * outline};
+}
+
+std::vector<LabelBeside> LabelsBeside(const View& view,
+                                      const std::function<bool(const Graphic&)>& is_picture) {
+  std::map<const Object*, Rect> pictures;
+  for (const auto& [graphic, placement] : view.graphics()) {
+    if (is_picture(*graphic))
+      pictures[graphic->object().parent()] = placement.Bounds(graphic->object().LocalRect());
+  }
+  std::vector<LabelBeside> labels;
+  for (const auto& [graphic, placement] : view.graphics()) {
+    const auto* label = dynamic_cast<const Text*>(graphic);
+    const auto picture = label ? pictures.find(label->object().parent()) : pictures.end();
+    if (picture == pictures.end() || label->text.empty()) continue;
+    labels.push_back({label, !OutlinedInk(*label, placement).Intersect(picture->second).empty()});
+  }
+  return labels;
 }
 
 int Reported(const std::string& event, const std::string& value) {

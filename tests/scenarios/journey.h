@@ -4,13 +4,16 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/draw_list.h"
 #include "support/game.h"
 
 namespace lantern {
+class Graphic;
 class Text;
-}
+class View;
+}  // namespace lantern
 
 namespace lantern::journey {
 
@@ -33,6 +36,15 @@ void Lose(Game& game);
 int Gold(const Game& game);
 // The window pixels that a label's letters cover where the view has placed it, outline and all.
 Rect OutlinedInk(const Text& label, const Placement& placement);
+
+struct LabelBeside {
+  const Text* label;
+  bool touches;
+};
+// Every label that shares its parent with a picture of the kind asked for, and whether its letters
+// touch that picture.
+std::vector<LabelBeside> LabelsBeside(const View& view,
+                                      const std::function<bool(const Graphic&)>& is_picture);
 // How often analytics has had the event; with a `value`, only counting those that carried it.
 int Reported(const std::string& event, const std::string& value = "");
 

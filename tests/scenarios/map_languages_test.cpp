@@ -78,19 +78,9 @@ class MapLanguages : public testing::TestWithParam<TableLanguage> {
   // A long word on a button with an icon fills its room, and its outline must still not touch the
   // icon.
   static void ExpectLabelsClearOfIcons(const std::string& screen) {
-    const View view;
-    std::map<const Object*, Rect> icons;
-    for (const auto& [graphic, placement] : view.graphics()) {
-      if (graphic->object().name == "Icon")
-        icons[graphic->object().parent()] = placement.Bounds(graphic->object().LocalRect());
-    }
-    for (const auto& [graphic, placement] : view.graphics()) {
-      const auto* label = dynamic_cast<const Text*>(graphic);
-      const auto icon = label ? icons.find(label->object().parent()) : icons.end();
-      if (icon == icons.end() || label->text.empty()) continue;
-      EXPECT_TRUE(journey::OutlinedInk(*label, placement).Intersect(icon->second).empty())
-          << screen << ": " << label->PlainText();
-    }
+    const auto is_icon = [](const Graphic& graphic) { return graphic.object().name == "Icon"; };
+    for (const auto& [label, touches] : journey::LabelsBeside(View(), is_icon))
+      EXPECT_FALSE(touches) << screen << ": " << label->PlainText();
   }
 
   // Every powerup's name fits an equipped slot, under its count and within its frame.

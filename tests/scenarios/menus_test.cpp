@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "audio/sound_manager.h"
 #include "battle/hero.h"
 #include "core/game_manager.h"
@@ -54,25 +52,17 @@ TEST(MainMenu, APriceOfAnyLengthKeepsClearOfItsCoin) {
                     {"CURRENT_GOLD", gold}}));
     game.WaitForControl("PlayButton");
     game.Wait(1);
-    const View view;
-    std::map<const Object*, Rect> coins;
-    for (const auto& [graphic, placement] : view.graphics()) {
-      const auto* picture = dynamic_cast<const Image*>(graphic);
-      if (picture && picture->sprite && picture->sprite->name == "icons/coin")
-        coins[picture->object().parent()] = placement.Bounds(picture->object().LocalRect());
-    }
-    int prices = 0;
-    for (const auto& [graphic, placement] : view.graphics()) {
-      const auto* label = dynamic_cast<const Text*>(graphic);
-      const auto coin = label ? coins.find(label->object().parent()) : coins.end();
-      if (coin == coins.end()) continue;
+    const auto is_coin = [](const Graphic& graphic) {
+      const auto* picture = dynamic_cast<const Image*>(&graphic);
+      return picture && picture->sprite && picture->sprite->name == "icons/coin";
+    };
+    const std::vector<LabelBeside> prices = LabelsBeside(View(), is_coin);
+    for (const auto& [label, touches] : prices) {
       EXPECT_FALSE(label->Overflows()) << gold << ": " << label->text;
-      EXPECT_TRUE(OutlinedInk(*label, placement).Intersect(coin->second).empty())
-          << gold << ": " << label->text;
-      ++prices;
+      EXPECT_FALSE(touches) << gold << ": " << label->text;
     }
     // The purse has its coin too.
-    EXPECT_EQ(prices, 4) << gold;
+    EXPECT_EQ(prices.size(), 4U) << gold;
   }
 }
 
