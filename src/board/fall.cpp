@@ -42,7 +42,7 @@ bool RaiseGaps() {
   for (int row = Panel::rows - 1; row >= 0; --row) {
     for (int col = 0; col < Panel::cols; ++col) {
       if (const WVKTile* tile = TileToFill(col, row)) {
-        changed = Panel::SwapTiles(col, row, tile->grid_index_col, tile->grid_index_row);
+        changed |= Panel::SwapTiles(col, row, tile->grid_index_col, tile->grid_index_row);
       } else if (row == 0 && GapsAtTop(col) > 0) {
         changed = true;
       }
