@@ -111,7 +111,7 @@ class Trial {
     const auto start = [&](Vec2 size) {
       prefs_->Commit({{"CURRENT_LEVEL", level - 1}}, false);
       world_.emplace(platform, LaunchOptions{.data_folder = folder_.path}, size);
-      StartGame();
+      StartGame(FrontEnd::kGame);
       PrepareFirstFrame();
     };
     if (kind == Kind::kInWindow) {

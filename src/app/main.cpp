@@ -60,7 +60,7 @@ void Play(const Options& options, Machine& machine) {
   Window window(Window::Kind::kOnDisplay, options.window_size, [&](Vec2 size) {
     world.emplace(machine.With(&clock, prefs.get(), &mixer), options.launch, size);
     OnUnreadable([] { TellPlayer(SaveTrouble::kUnreadable); });
-    StartGame();
+    StartGame(options.front_end);
     PrepareFirstFrame();
   });
   RunWindowLoop(window, speakers.get());
@@ -78,7 +78,7 @@ void ServeDrive(const Options& options, Machine& machine) {
 
   World world(machine.With(&clock, prefs.get(), &mixer), options.launch,
               options.window_size.value_or(Window::kDefaultSize));
-  StartGame();
+  StartGame(options.front_end);
   Drive(clock, [&mixer] { return mixer.TakeStarted(); }).Serve(std::cin, std::cout);
   world.Quit();
 }

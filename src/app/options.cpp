@@ -42,7 +42,8 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   CLI::App line("Copper Lantern Tale: chain snacks, swing a sword, save supper.", "copper-lantern");
   line.set_version_flag("--version", "Copper Lantern Tale " LANTERN_VERSION,
                         "Print the version and exit");
-  line.add_option("--start", launch.start, "The game (default), the world map or the layout editor")
+  std::string start = "game";
+  line.add_option("--start", start, "The game (default), the world map or the layout editor")
       ->check(CLI::IsMember({"game", "map", "editor"}).description(""))
       ->type_name("game|map|editor");
   line.add_option("--data", launch.data_folder, "The folder for saves and settings")
@@ -72,6 +73,9 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
   } catch (const CLI::ParseError& fault) {
     throw std::invalid_argument(fmt::format("{} (see --help)", fault.what()));
   }
+  options.front_end = start == "map"      ? FrontEnd::kMap
+                      : start == "editor" ? FrontEnd::kEditor
+                                          : FrontEnd::kGame;
   launch.simulated = options.mode != Options::Mode::kPlay;
   if (launch.data_folder.empty()) launch.data_folder = DefaultDataFolder();
   return options;

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "core/front_end.h"
 #include "engine/launch.h"
 #include "engine/math.h"
 
@@ -12,6 +13,7 @@ struct Options {
   enum class Mode { kPlay, kDrive, kBench };
 
   Mode mode = Mode::kPlay;
+  FrontEnd front_end = FrontEnd::kGame;
   LaunchOptions launch;
   std::optional<Vec2> window_size;
 };

@@ -9,7 +9,8 @@
 
 namespace lantern {
 
-void StartGame() {
+void StartGame(FrontEnd front_end) {
+  ChooseFrontEnd(front_end);
   LoadScene(kStartUpScene);
   ActivatePendingScene();
 }

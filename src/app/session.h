@@ -1,12 +1,13 @@
 // What every way of running the game does with a World, whatever drives it.
 #pragma once
 
+#include "core/front_end.h"
 #include "engine/draw_list.h"
 
 namespace lantern {
 
-// Builds the first scene in the current World.
-void StartGame();
+// Builds the first scene of that front end in the current World.
+void StartGame(FrontEnd front_end);
 
 // The scene as it stands, ready to be drawn. It is good until the next frame.
 void Compose(DrawList& list);

@@ -1,8 +1,8 @@
 #include "audio/audio_manager.h"
 
+#include "core/front_end.h"
 #include "core/utils.h"
 #include "engine/canvas.h"
-#include "engine/launch.h"
 #include "engine/run_state.h"
 #include "progress/player_data_prefs.h"
 
@@ -85,7 +85,7 @@ void WVKAudioManager::PlayAudio(eWVKAudioChannels source, const AudioClip& clip,
                                 float /*speed*/, bool repeat_performance) {
   // The settings' sound switch silences every effect, the board's and the fighters' included. The
   // world map has no such switch, only its sliders.
-  const bool switched_off = Launch().start != "map" && PlayerDataPrefs::SOUND_ON() == 0;
+  const bool switched_off = !OnTheMap() && PlayerDataPrefs::SOUND_ON() == 0;
   if (switched_off && source != eWVKAudioChannels::Ambient) volume = 0;
   for (WVKAudio* audio : OnChannel(source)) {
     audio->PlayClipImmediately(clip, volume, repeat_performance);

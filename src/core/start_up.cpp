@@ -1,9 +1,9 @@
 #include "core/start_up.h"
 
 #include "core/event_dispatcher.h"
+#include "core/front_end.h"
 #include "core/game_manager.h"
 #include "core/utility_game.h"
-#include "engine/launch.h"
 #include "engine/platform.h"
 #include "engine/prefs.h"
 #include "engine/text.h"
@@ -23,9 +23,15 @@ constexpr float kLoadingStep = 0.25f;
 constexpr int kMostDots = 3;
 
 std::string FrontEndScene() {
-  if (Launch().start == "editor") return "LayoutEditor";
-  const bool map = Launch().start == "map";
-  return std::string(SceneName(map ? eWVKLevelNames::_0_MenuScene : eWVKLevelNames::_3_GameScene));
+  switch (CurrentFrontEnd()) {
+    case FrontEnd::kEditor:
+      return "LayoutEditor";
+    case FrontEnd::kMap:
+      return std::string(SceneName(eWVKLevelNames::_0_MenuScene));
+    case FrontEnd::kGame:
+      break;
+  }
+  return std::string(SceneName(eWVKLevelNames::_3_GameScene));
 }
 
 }  // namespace

@@ -7,8 +7,6 @@
 namespace lantern {
 
 struct LaunchOptions {
-  // Which front end to open: "game", "map" or "editor".
-  std::string start = "game";
   // Where saves and settings live.
   std::string data_folder;
   std::uint64_t seed = 1;

@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "core/front_end.h"
 #include "core/saturate.h"
 #include "data/db.h"
-#include "engine/launch.h"
 #include "engine/prefs.h"
 #include "engine/run_state.h"
 
@@ -18,8 +18,7 @@ struct Watchers {
 };
 
 std::string_view KeyInUse(const IntPreference& preference) {
-  return !preference.map_key.empty() && Launch().start == "map" ? preference.map_key
-                                                                : preference.key;
+  return !preference.map_key.empty() && OnTheMap() ? preference.map_key : preference.key;
 }
 
 const TemplateEntry kTemplate("Managers/PlayerDataPrefs",

@@ -1,9 +1,9 @@
 #include "text/fight_texts.h"
 
 #include "core/composite_format.h"
+#include "core/front_end.h"
 #include "data/text_table.h"
 #include "data/translation.h"
-#include "engine/launch.h"
 #include "engine/run_state.h"
 
 namespace lantern {
@@ -16,8 +16,8 @@ struct FightTexts : TextTable {
 }  // namespace
 
 const std::string& FightText(const std::string& id) {
-  const bool on_map = Launch().start == "map";
-  return RunState<FightTexts>().Text({id}, on_map ? DTranslation::language() : TableLanguage::en);
+  return RunState<FightTexts>().Text({id},
+                                     OnTheMap() ? DTranslation::language() : TableLanguage::en);
 }
 
 std::string EnemyCaption(const std::string& name, int level) {

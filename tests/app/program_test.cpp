@@ -103,6 +103,24 @@ TEST_F(Program, AnswersEveryLineAndABadOneChangesNothing) {
   EXPECT_EQ(game.Finish(), 0) << game.Log();
 }
 
+TEST_F(Program, EachWayInOpensItsOwnFirstScene) {
+  const std::pair<Words, std::string> ways[] = {
+      {{}, "_3_GameScene"},
+      {{"--start", "game"}, "_3_GameScene"},
+      {{"--start", "map"}, "_1_WorldMap"},
+      {{"--start", "editor"}, "LayoutEditor"},
+  };
+  for (const auto& [options, scene] : ways) {
+    Words line{"--drive"};
+    line.insert(line.end(), options.begin(), options.end());
+    Process game(Command(line));
+    Ask(game, "step 300");
+    EXPECT_EQ(Ask(game, "state")["scene"], scene) << testing::PrintToString(options);
+    EXPECT_EQ(Ask(game, "quit")["ok"], true);
+    EXPECT_EQ(game.Finish(), 0) << game.Log();
+  }
+}
+
 TEST_F(Program, PlaysInARealWindowAndSavesWhenItIsClosed) {
   const VirtualDisplay display;
   Process game(Command({}, {"DISPLAY=" + display.name()}));

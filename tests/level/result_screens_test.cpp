@@ -35,7 +35,7 @@ class ResultScreens : public testing::Test {
     return screen;
   }
 
-  Game game{{.start = "map"}};
+  Game game{{.start = FrontEnd::kMap}};
 
  private:
   Handle<Object> shown_;

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "core/front_end.h"
 #include "engine/prefs.h"
 #include "support/test_world.h"
 
@@ -45,7 +46,8 @@ TEST(Preferences, AWriteReachesTheScreenThatShowsIt) {
 }
 
 TEST(Preferences, TheWorldMapHasALevelOfItsOwnButSharesTheGold) {
-  const TestWorld world({.start = "map"});
+  const TestWorld world;
+  ChooseFrontEnd(FrontEnd::kMap);
   Prefs::SetInt("CURRENT_LEVEL", 40);
   EXPECT_EQ(PlayerDataPrefs::CURRENT_LEVEL(), 0);
   PlayerDataPrefs::CURRENT_LEVEL.Set(3);

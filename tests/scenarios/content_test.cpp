@@ -34,7 +34,7 @@ std::vector<std::string> NamesIn(const std::string& folder) {
 TEST(Content, EverySceneOpensAndRuns) {
   for (const std::string& scene : AllScenes()) {
     SCOPED_TRACE(scene);
-    Game game({.start = "map"});
+    Game game({.start = FrontEnd::kMap});
     LoadScene(scene);
     game.Step();
     EXPECT_EQ(ActiveScene(), scene);

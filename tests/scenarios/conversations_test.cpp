@@ -27,7 +27,7 @@ void OpenMap(Game& game, int stages) {
 
 TEST(Conversations, TheFirstLevelOpensWithTheStoryAndTheGuideComesBackAfterAMove) {
   GameSetup new_player = journey::Save({{"CURRENT_LEVEL", 0}});
-  new_player.start = "map";
+  new_player.start = FrontEnd::kMap;
   Game game(new_player);
   game.Tap("StartButton");
   ASSERT_TRUE(SomebodySpeaks(game));
@@ -55,7 +55,7 @@ TEST(Conversations, TheFirstLevelOpensWithTheStoryAndTheGuideComesBackAfterAMove
 }
 
 TEST(Conversations, AQuickReplayIsSparedTheConversation) {
-  Game game({.start = "map"});
+  Game game({.start = FrontEnd::kMap});
   OpenMap(game, 2);
   const auto speaks_on_visit = [&game] {
     game.Tap("Level_1");
@@ -79,7 +79,7 @@ TEST(Conversations, TheSingleSceneGameHasNone) {
 }
 
 TEST(Conversations, ATavernLeftInMidSentenceStartsAfresh) {
-  Game game({.start = "map"});
+  Game game({.start = FrontEnd::kMap});
   OpenMap(game, 5);
   for (int visit = 0; visit < 2; ++visit) {
     game.Tap("Tavern_0");
@@ -92,7 +92,7 @@ TEST(Conversations, ATavernLeftInMidSentenceStartsAfresh) {
 }
 
 TEST(Conversations, ATavernPaysItsPrizeOnceEvenIfThePlayerQuitsOnIt) {
-  Game game({.start = "map"});
+  Game game({.start = FrontEnd::kMap});
   const auto enter = [&game] {
     OpenMap(game, 5);
     game.Tap("Tavern_0");

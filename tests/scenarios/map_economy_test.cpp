@@ -21,7 +21,7 @@ constexpr double kDay = 24 * kHour;
 
 class OnTheMap : public Game {
  public:
-  explicit OnTheMap(int stages) : Game({.start = "map"}) {
+  explicit OnTheMap(int stages) : Game({.start = FrontEnd::kMap}) {
     Inventory::UnlockLevel(stages);
     Return();
   }

@@ -70,7 +70,7 @@ class MapGame : public Game {
  private:
   static GameSetup OnTheMap(GameSetup setup) {
     setup.prefs["CURRENT_LEVEL"] = 7;
-    setup.start = "map";
+    setup.start = FrontEnd::kMap;
     return setup;
   }
 };

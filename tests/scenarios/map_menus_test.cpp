@@ -50,7 +50,7 @@ void SwipeDown(Game& game) {
 }
 
 TEST(MapMenus, ANewPlayerGoesByWayOfATipIntoTheFirstFight) {
-  Game game({.prefs = {{"CURRENT_LEVEL", 3}}, .start = "map"});
+  Game game({.prefs = {{"CURRENT_LEVEL", 3}}, .start = FrontEnd::kMap});
   game.Tap("StartButton");
   EXPECT_FALSE(game.HasControl("OptionsButton"));
   game.WaitFor("scene", "_2_LoadScene");
@@ -63,7 +63,7 @@ TEST(MapMenus, ANewPlayerGoesByWayOfATipIntoTheFirstFight) {
 
 TEST(MapMenus, ANodePlaysItsOwnLevelAndLeavesTheOtherGameAlone) {
   for (const Vec2 window : {Vec2(540, 960), Vec2(540, 1200), Vec2(768, 1024)}) {
-    Game game({.prefs = {{"CURRENT_LEVEL", 4}}, .start = "map", .window = window});
+    Game game({.prefs = {{"CURRENT_LEVEL", 4}}, .start = FrontEnd::kMap, .window = window});
     Unlock(game, 2);
     OpenMap(game);
     EXPECT_THAT(game.Sounds(), Contains("Audio/Music/map"));
@@ -84,7 +84,7 @@ TEST(MapMenus, ANodePlaysItsOwnLevelAndLeavesTheOtherGameAlone) {
 }
 
 TEST(MapMenus, TheMapScrollsToItsLastNodeAndIsFoundThereAfterARestart) {
-  Game game({.start = "map"});
+  Game game({.start = FrontEnd::kMap});
   Unlock(game, 1);
   OpenMap(game);
   EXPECT_TRUE(game.HasControl("Level_0"));
@@ -99,7 +99,7 @@ TEST(MapMenus, TheMapScrollsToItsLastNodeAndIsFoundThereAfterARestart) {
 }
 
 TEST(MapMenus, ATavernOpensWithItsLevel) {
-  Game game({.start = "map"});
+  Game game({.start = FrontEnd::kMap});
   Unlock(game, 4);
   OpenMap(game);
   game.Tap("Tavern_0");
@@ -117,7 +117,7 @@ TEST(MapMenus, ATavernOpensWithItsLevel) {
 }
 
 TEST(MapMenus, OptionsAreHeardAtOnceAndKept) {
-  Game game({.start = "map"});
+  Game game({.start = FrontEnd::kMap});
   const bool notifications = Inventory::Notifications();
   game.Tap("OptionsButton");
   Slide(game, "MusicSlider", 0.25f);
@@ -137,7 +137,7 @@ TEST(MapMenus, OptionsAreHeardAtOnceAndKept) {
 }
 
 TEST(MapMenus, TheFilmLeavesTheGameAsLoudAsItWas) {
-  Game game({.start = "map"});
+  Game game({.start = FrontEnd::kMap});
   game.Tap("OptionsButton");
   Slide(game, "MusicSlider", 0.25f);
   game.Tap("FilmButton");
@@ -151,7 +151,7 @@ TEST(MapMenus, TheFilmLeavesTheGameAsLoudAsItWas) {
 }
 
 TEST(MapMenus, AChosenLanguageShowsAtOnceAndAfterARestart) {
-  Game game({.start = "map"});
+  Game game({.start = FrontEnd::kMap});
   game.Tap("OptionsButton");
   game.Tap("LanguageButton");
   game.Tap("Language_fr");
@@ -169,7 +169,7 @@ TEST(MapMenus, AChosenLanguageShowsAtOnceAndAfterARestart) {
 }
 
 TEST(MapMenus, CreditsCloseByTheirButtonOrATapAnywhere) {
-  Game game({.start = "map"});
+  Game game({.start = FrontEnd::kMap});
   game.Tap("CreditsButton");
   game.Tap("CloseButton");
   game.Tap("CreditsButton");
@@ -192,7 +192,7 @@ void PauseAFight(Game& game) {
 }
 
 TEST(MapMenus, ThePauseWindowHoldsTheFightUntilItHasClosed) {
-  Game game({.start = "map"});
+  Game game({.start = FrontEnd::kMap});
   PauseAFight(game);
   Slide(game, "SoundSlider", 0.5f);
   game.Tap("ContinueButton");
@@ -203,7 +203,7 @@ TEST(MapMenus, ThePauseWindowHoldsTheFightUntilItHasClosed) {
 }
 
 TEST(MapMenus, LeavingAPausedFightLeadsToTheMapAndNotBackIntoIt) {
-  Game game({.start = "map"});
+  Game game({.start = FrontEnd::kMap});
   PauseAFight(game);
   game.Tap("QuitButton");
   game.WaitForControl("Level_1");
@@ -219,7 +219,7 @@ TEST(MapMenus, LeavingAPausedFightLeadsToTheMapAndNotBackIntoIt) {
 
 TEST(MapMenus, OnlyADeveloperGetsANodeFile) {
   for (const bool developer : {false, true}) {
-    Game game({.start = "map", .developer = developer});
+    Game game({.start = FrontEnd::kMap, .developer = developer});
     game.WaitForControl("StartButton");
     const auto file = ReadWholeFile(Launch().data_folder + "/Assets/Resources/node_positions.txt");
     EXPECT_EQ(file && file->starts_with("<CML Header>"), developer);
@@ -227,7 +227,7 @@ TEST(MapMenus, OnlyADeveloperGetsANodeFile) {
 }
 
 TEST(MapMenus, TheClosingScreenLeadsBackToTheTitle) {
-  Game game({.start = "map"});
+  Game game({.start = FrontEnd::kMap});
   LoadScene("_6_PostLast");
   game.WaitForControl("ContinueButton");
   EXPECT_TRUE(game.Shows("Thank you for playing!"));

@@ -24,7 +24,7 @@ using Stock = std::vector<std::pair<std::string, int>>;
 
 GameSetup MapSave() {
   GameSetup setup = journey::Save({journey::kMighty});
-  setup.start = "map";
+  setup.start = FrontEnd::kMap;
   return setup;
 }
 

@@ -146,7 +146,7 @@ TEST_F(Web, TheUploadPostsTheSaveAndReadsTheReplyUpToAServerWarning) {
 TEST(UploadButton, IsForDevelopersOnly) {
   for (const bool developer : {false, true}) {
     const HttpServer server(Always({}));
-    Game game({.start = "map",
+    Game game({.start = FrontEnd::kMap,
                .developer = developer,
                .settings = Game::Json{{"upload", {{"host", server.url()}}}}.dump()});
     Inventory::UnlockLevel(2);

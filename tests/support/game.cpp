@@ -28,8 +28,8 @@ std::optional<Vec2> ReachableCentre(std::string_view name) {
 }  // namespace
 
 Game::Game(GameSetup setup)
-    : TestWorld({.start = setup.start, .seed = setup.seed, .developer = setup.developer},
-                setup.window),
+    : TestWorld({.seed = setup.seed, .developer = setup.developer}, setup.window),
+      front_end_(setup.start),
       skip_loading_(setup.skip_loading),
       drive_(clock, [this] { return Sounds(); }) {
   prefs.values = std::move(setup.prefs);
@@ -40,7 +40,7 @@ Game::Game(GameSetup setup)
 }
 
 void Game::Start() {
-  StartGame();
+  StartGame(front_end_);
   if (!skip_loading_) return;
   if (!StepUntil([] { return ActiveScene() != kStartUpScene; }))
     GiveUp("the loading screen never ended");

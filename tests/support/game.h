@@ -16,14 +16,14 @@
 
 #include "app/drive.h"
 #include "app/sight.h"
+#include "core/front_end.h"
 #include "support/test_world.h"
 
 namespace lantern {
 
 struct GameSetup {
   PrefValues prefs;
-  // "game", "map" or "editor".
-  std::string start = "game";
+  FrontEnd start = FrontEnd::kGame;
   std::uint64_t seed = 1;
   Vec2 window{540, 960};
   std::string locale = "en_US";
@@ -87,6 +87,7 @@ class Game : public TestWorld {
   void Start();
   [[noreturn]] void GiveUp(const std::string& what) const;
 
+  FrontEnd front_end_;
   bool skip_loading_;
   std::size_t sounds_taken_ = 0;
   Drive drive_;

@@ -1,8 +1,8 @@
 // The scene in which every level is fought, and over which the main menu stands.
 #include "battle/battle.h"
 #include "core/events.h"
+#include "core/front_end.h"
 #include "engine/canvas.h"
-#include "engine/launch.h"
 #include "frontend/screen_fader.h"
 #include "frontend/ui_manager.h"
 #include "scenes/board/board.h"
@@ -50,8 +50,7 @@ void BuildGameScene() {
   popups.Add<Canvas>(kOverlayOrder, Vec2(1190 * 9.f / 16, 1190));
   Fill(popups, "GAFPowerups");
 
-  if (Launch().start == "map")
-    JoinFightToMap(battle, screens, {.overlay = overlay, .board = board});
+  if (OnTheMap()) JoinFightToMap(battle, screens, {.overlay = overlay, .board = board});
 }
 
 const SceneEntry kScene("_3_GameScene", BuildGameScene);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/front_end.h"
 #include "engine/animator.h"
 #include "engine/launch.h"
 #include "engine/time.h"
@@ -77,7 +78,7 @@ UIManager& BuildScreens(Object& canvas, const FightParts& fight) {
   canvas.Add<AdjustCanvas>();
   auto& screens = canvas.Add<UIManager>();
   screens.gameUI = BuildFightScreen(canvas, fight);
-  if (Launch().start != "map") BuildMenus(canvas, fight, screens);
+  if (!OnTheMap()) BuildMenus(canvas, fight, screens);
   BuildTopRow(canvas, screens);
   BuildPointerOverlay(canvas, screens);
   BuildModalBackground(canvas);
