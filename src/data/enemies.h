@@ -19,6 +19,8 @@ struct ENEMIES {
 
   std::string ID;
   int Level = 0;  // 0 in the table; set on the record that a wave entry resolves to.
+  // Names the enemy's object, and finds its caption ("enemy_" and the name) in Text/Fight: the
+  // player reads that caption, since some of these names are other people's characters.
   std::string Name;
   std::string Prefab;  // The template under "Enemies/".
   bool IsBoss = false;

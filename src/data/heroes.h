@@ -9,6 +9,8 @@ namespace lantern::DBTypes {
 
 struct HEROES {
   std::string ID;
+  // Names the hero's object. The player reads Skins::ShownName, since some of these names are
+  // other people's characters.
   std::string Name;
   std::string Prefab;  // The template under "Heroes/".
   int UtilIndex = 0;   // Picks the attack animation and the hit effects.

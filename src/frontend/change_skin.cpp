@@ -2,8 +2,6 @@
 
 #include "core/button_listeners.h"
 #include "core/strings.h"
-#include "data/db.h"
-#include "data/heroes.h"
 #include "engine/controls.h"
 #include "engine/log.h"
 #include "engine/text.h"
@@ -20,8 +18,6 @@ Object& PartOf(Object& card, const std::string& name) {
   }
   throw FatalError("The skin card " + card.name + " has no part named " + name);
 }
-
-const std::string& NameOfSkin(int skin) { return DB::HEROES()[skin].Name; }
 
 }  // namespace
 
@@ -77,7 +73,7 @@ void UIChangeSkin::OnEnable() {
       uiList.push_back(std::make_unique<SkinItemUI>(
           *cards[skin], [this](int id) { ChangeSkin(id); }, [this](int id) { BuySkin(id); }));
     }
-    uiList[skin]->SetData(cardImgs.at(skin), NameOfSkin(skin), skin, Skins::Price(skin));
+    uiList[skin]->SetData(cardImgs.at(skin), Skins::ShownName(skin), skin, Skins::Price(skin));
   }
   for (std::size_t spare = uiList.size(); spare < cards.size(); ++spare) {
     cards[spare]->SetActive(false);
@@ -94,7 +90,7 @@ void UIChangeSkin::PointAtFirstPurchase() {
 }
 
 void UIChangeSkin::SetSelectedSkin(int id) {
-  currentSkinName->text = ToUpperAscii(NameOfSkin(id));
+  currentSkinName->text = ToUpperAscii(Skins::ShownName(id));
   for (const auto& card : uiList) card->SetSelelected(card->heroID == id);
 }
 

@@ -1,6 +1,8 @@
 #include "frontend/skins.h"
 
 #include <array>
+#include <string_view>
+#include <utility>
 
 #include "battle/battle.h"
 #include "battle/hero.h"
@@ -15,9 +17,27 @@ namespace {
 
 constexpr std::array kPrices = {0, 1000, 1000, 2000, 2000, 2000, 4000, 4000, 8000, 8000, 15000};
 
+// The hero table keeps the names its rows have always had, since the hero's object is named after
+// them. A few of those belong to other people's characters, so the player reads the name of our
+// own drawing in their place.
+constexpr std::pair<std::string_view, std::string_view> kOwnNames[] = {
+    {"Batman", "Moth Knight"},
+    {"Goku", "Wind Knight"},
+    {"Joker", "Jester Knight"},
+    {"Superman", "Sun Knight"},
+};
+
 }  // namespace
 
 int Count() { return DB::HEROES().Length(); }
+
+std::string ShownName(int skin) {
+  const DBTypes::HEROES& row = DB::HEROES()[skin];
+  for (const auto& [id, name] : kOwnNames) {
+    if (row.ID == id) return std::string(name);
+  }
+  return row.Name;
+}
 
 int Price(int skin) { return kPrices.at(skin); }
 

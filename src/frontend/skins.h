@@ -2,6 +2,7 @@
 // on. The skins screen sells them and the win screen gives them away.
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace lantern {
@@ -15,6 +16,8 @@ namespace Skins {
 inline constexpr int kFirstForSale = 1;
 
 int Count();
+// What the player reads on the skin's card and over the screen.
+std::string ShownName(int skin);
 int Price(int skin);
 // Skin 0 is everybody's.
 bool IsOwned(int skin);

@@ -3,6 +3,7 @@
 #include "audio/sound_manager.h"
 #include "battle/hero.h"
 #include "core/game_manager.h"
+#include "core/strings.h"
 #include "data/heroes.h"
 #include "engine/image.h"
 #include "engine/input.h"
@@ -16,6 +17,7 @@
 #include "level/game_ui.h"
 #include "level/level.h"
 #include "level/level_win.h"
+#include "progress/player_data_prefs.h"
 
 namespace lantern::journey {
 namespace {
@@ -133,6 +135,25 @@ TEST(Skins, ArePaidForOnceAndOnlyThenWorn) {
   game.Tap("Card0");
   EXPECT_EQ(Prefs::GetInt("CURRENT_HERO"), 0);
   EXPECT_EQ(FindComponents<WVKCharacterHero>().size(), 1);
+}
+
+TEST(Skins, EachChosenCardGivesTheScreenItsWholeName) {
+  PrefValues everything_owned;
+  for (int skin = 1; skin < Skins::Count(); ++skin)
+    everything_owned.emplace(PlayerDataPrefs::HeroUnlockKey(skin), 1);
+  Game game(Save(everything_owned));
+  game.Tap("ChangeSkinButton");
+  for (int skin = Skins::Count() - 1; skin >= 0; --skin) {
+    game.Tap("Card" + std::to_string(skin));
+    const std::string name = ToUpperAscii(Skins::ShownName(skin));
+    int seen_with_name = 0;
+    for (const SeenText& seen : VisibleTexts()) {
+      EXPECT_FALSE(seen.overflows) << seen.text;
+      if (seen.text == name) ++seen_with_name;
+    }
+    // On its card and over the screen.
+    EXPECT_EQ(seen_with_name, 2) << name;
+  }
 }
 
 TEST(WaveDots, TheBossIconStandsForTheLastWaveOfEveryFifthLevel) {
