@@ -253,6 +253,22 @@ TEST(MapLoop, AVideoRevivesOnceAndThenThereIsOnlyTheWayBack) {
   game.WaitForControl("RevialButton");
 }
 
+TEST(MapLoop, TheFightsMusicStartsOnceInPlaceOfTheMaps) {
+  MapGame game(2);
+  game.Tap("StartButton");
+  game.Tap("Level_1");
+  game.WaitForControl("ToBattleButton");
+  game.Sounds();
+  game.Tap("ToBattleButton");
+  game.AwaitMove();
+  EXPECT_THAT(game.Sounds(), testing::Contains("Audio/Music/fight").Times(1));
+  std::vector<std::string> tunes;
+  for (const auto& sound : game.mixer.played) {
+    if (sound.loop && !sound.stopped) tunes.push_back(sound.clip);
+  }
+  EXPECT_THAT(tunes, testing::ElementsAre("Audio/Music/fight"));
+}
+
 TEST(MapLoop, ThePauseWindowHoldsTheFightAndLeadsBackToTheMap) {
   MapGame game(2);
   Inventory::SFXVolume.Set(0.25f);
