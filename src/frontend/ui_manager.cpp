@@ -44,7 +44,7 @@ void UIManager::Start() {
   blockNoMask->SetActive(false);
   ChangScreen(GameScreen::MainMenu);
 
-  SoundManager::PlaySound(SoundName::Background);
+  if (plays_music) SoundManager::PlaySound(SoundName::Background);
   SoundManager::SetGlobalSoundsVolume(static_cast<float>(PlayerDataPrefs::SOUND_ON()));
   SoundManager::SetGlobalMusicVolume(static_cast<float>(PlayerDataPrefs::MUSIC_ON()));
 

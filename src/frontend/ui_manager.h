@@ -89,6 +89,8 @@ class UIManager final : public SingletonMono<UIManager> {
   std::map<GameScreen, Handle<Object>> uis;
   GameScreen currentScreen = GameScreen::None;
   GameScreen lastScreen = GameScreen::None;
+  // False where another front end brings its own music.
+  bool plays_music = true;
 
  private:
   void ShowCorners(GameScreen type);

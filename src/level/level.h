@@ -80,6 +80,11 @@ void InitEnemies();
 
 // ---- Waves
 
+// The enemy of every wave of the current level, with each gangster drawn from the gang. The
+// level-start popup shows this draw, and the fight that follows brings the same fighters; setting
+// the fight up uses the draw, so that the next fight draws again.
+const std::vector<DBTypes::ENEMIES>& DrawnWaves();
+// Of the draw when one waits for the current level, else drawn now.
 std::vector<DBTypes::ENEMIES> EnemiesAtWave(int wave);
 void SpawnEnemyWave();
 void EnemyKilled(Handle<WVKCharacterEnemy> enemy);

@@ -5,6 +5,7 @@
 #include "battle/enemy.h"
 #include "data/db.h"
 #include "engine/random.h"
+#include "engine/run_state.h"
 #include "level/level.h"
 
 namespace lantern::WVKLevel {
@@ -17,6 +18,12 @@ Wave* CurrentWave() {
   Fields& level = State();
   return level.currentWave < WaveCount() ? &level.enemies[level.currentWave] : nullptr;
 }
+
+struct Draw {
+  // -1 while no draw waits.
+  int level = -1;
+  std::vector<DBTypes::ENEMIES> waves;
+};
 
 bool IsAlive(const Handle<WVKCharacterEnemy>& enemy) { return enemy && !enemy->isDead(); }
 
@@ -54,11 +61,28 @@ void InitEnemies() {
       level.enemies[wave].insert(level.enemies[wave].begin(), Spawn(row, wave, wave_count));
     }
   }
+  // The next fight draws its own.
+  RunState<Draw>() = {};
+}
+
+const std::vector<DBTypes::ENEMIES>& DrawnWaves() {
+  Draw& draw = RunState<Draw>();
+  const WVKLevelData& record = CurrentLevelInfo();
+  if (draw.level != record.ID) {
+    draw.waves.clear();
+    for (const std::string& entry : record.EnemyWaves()) {
+      draw.waves.push_back(DB::ENEMIES()[entry].value());
+    }
+    draw.level = record.ID;
+  }
+  return draw.waves;
 }
 
 std::vector<DBTypes::ENEMIES> EnemiesAtWave(int wave) {
+  const WVKLevelData& record = CurrentLevelInfo();
+  if (const Draw& draw = RunState<Draw>(); draw.level == record.ID) return {draw.waves.at(wave)};
   // The record's reader has already refused any entry that names no enemy.
-  return {DB::ENEMIES()[CurrentLevelInfo().EnemyWaves().at(wave)].value()};
+  return {DB::ENEMIES()[record.EnemyWaves().at(wave)].value()};
 }
 
 void SpawnEnemyWave() {

@@ -9,6 +9,7 @@
 #include "battle/hero.h"
 #include "core/events.h"
 #include "data/db.h"
+#include "engine/animator.h"
 #include "engine/canvas.h"
 #include "engine/controls.h"
 #include "engine/prefs.h"
@@ -22,6 +23,30 @@
 
 namespace lantern {
 namespace {
+
+// Fighters are told apart by their drawings. Those of later waves wait switched off.
+std::string DrawingOf(Object& fighter) {
+  return fighter.GetInChildren<Animator>(true)->sprite_prefix;
+}
+
+// Opens the level's popup, and answers the fighters that it shows, wave by wave.
+std::vector<std::string> PromisedFighters(MapGame& game, int level) {
+  game.Tap("Level_" + std::to_string(level));
+  game.WaitForControl("ToBattleButton");
+  std::vector<std::string> drawings;
+  for (const Animator* animator : FindObject("PopupLevelStart")->GetAllInChildren<Animator>()) {
+    if (animator->sprite_prefix.starts_with("fighters/"))
+      drawings.push_back(animator->sprite_prefix);
+  }
+  return drawings;
+}
+
+std::vector<std::string> FightersOfTheWaves() {
+  std::vector<std::string> drawings;
+  for (const auto& wave : WVKLevel::State().enemies)
+    drawings.push_back(DrawingOf(wave.at(0)->object()));
+  return drawings;
+}
 
 TEST(MapLoop, ANewPlayerWinsTheFirstLevelAndGoesOnToTheSecond) {
   MapGame game(0);
@@ -55,6 +80,49 @@ TEST(MapLoop, ANewPlayerWinsTheFirstLevelAndGoesOnToTheSecond) {
   game.Tap("StartButton");
   game.Enter(1);
   EXPECT_EQ(game.State()["level"], 1);
+}
+
+// The sixth level has two gangsters, and any of the gang may come for each.
+TEST(MapLoop, ThePopupShowsTheGangstersWhoThenComeToFight) {
+  for (const std::uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+    GameSetup setup = journey::Save({journey::kMighty});
+    setup.seed = seed;
+    MapGame game(6, setup);
+    game.Tap("StartButton");
+    const auto promised = PromisedFighters(game, 5);
+    EXPECT_THAT(promised, testing::SizeIs(4));
+    game.Tap("ToBattleButton");
+    game.AwaitMove();
+    EXPECT_EQ(FightersOfTheWaves(), promised) << "seed " << seed;
+  }
+}
+
+TEST(MapLoop, ARevivalKeepsTheFightersAndEachNewStartShowsItsOwn) {
+  MapGame game(4);
+  // Past every level-up.
+  Inventory::Level.Set(205);
+  game.Tap("StartButton");
+  const auto promised = PromisedFighters(game, 2);
+  game.Tap("ToBattleButton");
+  game.AwaitMove();
+  game.Lose();
+  game.Tap("RevialButton");
+  game.AwaitMove();
+  EXPECT_EQ(FightersOfTheWaves(), promised);
+
+  game.Lose();
+  game.Tap("ContinueButton");
+  game.AwaitMap();
+  for (const int level : {2, 3, 4}) {
+    const auto promised_now = PromisedFighters(game, level);
+    game.Tap("ToBattleButton");
+    game.AwaitMove();
+    EXPECT_EQ(FightersOfTheWaves(), promised_now) << "level " << level;
+    game.Win();
+    game.GoOnToTheReward();
+    game.Tap("ContinueButton");
+    game.AwaitMap();
+  }
 }
 
 TEST(MapLoop, EachLevelPaysItsOwnRewardOnceAndAVideoDoublesIt) {
@@ -183,6 +251,22 @@ TEST(MapLoop, AVideoRevivesOnceAndThenThereIsOnlyTheWayBack) {
   game.Enter(2);
   game.Lose();
   game.WaitForControl("RevialButton");
+}
+
+TEST(MapLoop, TheFightsMusicStartsOnceInPlaceOfTheMaps) {
+  MapGame game(2);
+  game.Tap("StartButton");
+  game.Tap("Level_1");
+  game.WaitForControl("ToBattleButton");
+  game.Sounds();
+  game.Tap("ToBattleButton");
+  game.AwaitMove();
+  EXPECT_THAT(game.Sounds(), testing::Contains("Audio/Music/fight").Times(1));
+  std::vector<std::string> tunes;
+  for (const auto& sound : game.mixer.played) {
+    if (sound.loop && !sound.stopped) tunes.push_back(sound.clip);
+  }
+  EXPECT_THAT(tunes, testing::ElementsAre("Audio/Music/fight"));
 }
 
 TEST(MapLoop, ThePauseWindowHoldsTheFightAndLeadsBackToTheMap) {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "data/db.h"
+#include "data/enemies.h"
 #include "engine/animator.h"
 #include "engine/scene.h"
 #include "frontend/panel_slide.h"
@@ -23,15 +23,6 @@ namespace {
 
 constexpr Vec2 kPanelSize{940, 1200};
 constexpr float kWellWidth = 820;
-
-const FighterLook& LookOfWave(const std::string& wave, int variety) {
-  // The fight draws its gangster by lot, so any of the gang stands in for him.
-  if (DBTypes::WaveEntry::Parse(wave).value().IsGangster()) {
-    const int gang_size = DBTypes::SheetENEMIES::gangsterEnemyList.size();
-    return EnemyLook("Gangster_" + std::to_string(variety % gang_size + 1));
-  }
-  return EnemyLook(DB::ENEMIES()[wave].value().Prefab);
-}
 
 Object& Section(Object& page, std::string caption_id, float top, float height) {
   TranslatedInk(page, std::move(caption_id), 42, Top(top)).color = kCaptionInk;
@@ -62,12 +53,13 @@ void ShowGoal(Object& well, int monsters) {
   line.anchored_position.x = (overhang - line.size.x) * scale / 2;
 }
 
-void ShowEnemies(Object& well, const std::vector<std::string>& waves, int level) {
+// The very fighters who will come, gangsters included: the fight keeps to this draw.
+void ShowEnemies(Object& well, const std::vector<DBTypes::ENEMIES>& waves) {
   const int count = static_cast<int>(waves.size());
   const float pitch = std::min(250.f, (kWellWidth - 70) / static_cast<float>(count));
   for (int wave = 0; wave < count; ++wave) {
     const float x = (static_cast<float>(wave) - static_cast<float>(count - 1) / 2) * pitch;
-    ShowFighter(well, LookOfWave(waves[wave], level + wave), {x, -145}, count < 4 ? 0.6f : 0.52f);
+    ShowFighter(well, EnemyLook(waves[wave].Prefab), {x, -145}, count < 4 ? 0.6f : 0.52f);
   }
 }
 
@@ -79,7 +71,7 @@ void FillPage(Object& panel, Text& heading) {
   Object& page = Fill(panel, "Page");
   ShowStars(page, Inventory::LevelStars(level.ID));
   ShowGoal(Section(page, "level_start_goals", 310, 130), level.EnemyWaveCount());
-  ShowEnemies(Section(page, "level_start_enemies", 535, 370), level.EnemyWaves(), level.ID);
+  ShowEnemies(Section(page, "level_start_enemies", 535, 370), WVKLevel::DrawnWaves());
 }
 
 void BuildGoalLine(Object& root) {

@@ -28,8 +28,8 @@ constexpr int kPauseOrder = 200;
 // The hero needs half a second before he can be told to run in.
 constexpr float kStartDelay = 0.6f;
 
-// The screen manager plays the other front end's music at that front end's volumes. This comes
-// after it, and puts the fight on the map's.
+// The screen manager leaves the music to the map, but still sets the other front end's volumes.
+// This comes after it, and puts the fight on the map's.
 class MapSound final : public Component {
  public:
   void Start() override {
@@ -110,6 +110,7 @@ void JoinFightToMap(WVKGAMESTATE& battle, UIManager& screens, const FightParts& 
   PutAwaySingleSceneParts(screens, *screens.gameUI->Get<UIGameUI>());
   BuildTopRow(*screens.gameUI, screens);
   BuildFightPowerups(*screens.gameUI, battle);
+  screens.plays_music = false;
   screens.object().Add<MapSound>();
   battle.object().Add<Scorekeeper>();
   BuildLevelConversation(battle);
