@@ -2,9 +2,8 @@
 
 #include "core/composite_format.h"
 #include "data/text_table.h"
-#include "data/translation.h"
-#include "engine/launch.h"
 #include "engine/run_state.h"
+#include "text/shown_language.h"
 
 namespace lantern {
 namespace {
@@ -16,8 +15,7 @@ struct FightTexts : TextTable {
 }  // namespace
 
 const std::string& FightText(const std::string& id) {
-  const bool on_map = Launch().start == "map";
-  return RunState<FightTexts>().Text({id}, on_map ? DTranslation::language() : TableLanguage::en);
+  return RunState<FightTexts>().Text({id}, ShownLanguage());
 }
 
 std::string EnemyCaption(const std::string& name, int level) {
