@@ -5,6 +5,7 @@
 #include "engine/run_state.h"
 #include "engine/world.h"
 #include "services/native.h"
+#include "text/card_texts.h"
 
 namespace lantern {
 namespace {
@@ -14,13 +15,11 @@ struct Told : std::set<SaveTrouble> {};
 void ShowNotice(SaveTrouble trouble) {
   switch (trouble) {
     case SaveTrouble::kUnreadable:
-      return WVKNative::ShowMessage(
-          "Damaged save",
-          "Saved progress could not be read, and starts afresh. The old copy has been kept.", "");
+      return WVKNative::ShowMessage(CardText("save_unreadable_header"), CardText("save_unreadable"),
+                                    "");
     case SaveTrouble::kUnwritable:
-      return WVKNative::ShowMessage(
-          "Cannot save",
-          "The disk may be full or read-only. You can play on, but your progress may be lost.", "");
+      return WVKNative::ShowMessage(CardText("save_unwritable_header"), CardText("save_unwritable"),
+                                    "");
   }
 }
 

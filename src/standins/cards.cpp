@@ -2,12 +2,20 @@
 
 #include "scenes/kit/buttons.h"
 #include "scenes/kit/motion.h"
+#include "scenes/kit/translated.h"
+#include "text/card_texts.h"
 
 namespace lantern::standins {
 namespace {
 
 // Over the game's screens and under the loading screen.
 constexpr int kBannerOrder = 500;
+
+// In the letter forms of the player's language, as every label of a card is.
+Button& LocalisedButton(Button& button) {
+  Localised(LabelOf(button));
+  return button;
+}
 
 // A dark window with something on show in it.
 void Showcase(Object& panel, std::string_view sprite, float size, const Place& place) {
@@ -23,28 +31,29 @@ void Showcase(Object& panel, std::string_view sprite, float size, const Place& p
   shown.object().Add<Bob>();
 }
 
-Object& AdPanel(Object& canvas, float height, std::string_view sprite, std::string slogan) {
+Object& AdPanel(Object& canvas, float height, std::string_view sprite,
+                const std::string& slogan_id) {
   Object& panel = Parchment(canvas, {900, height});
-  Heading(panel, "Advertisement", Top(0).Sized(620, 140));
+  Localised(Heading(panel, CardText("ad_heading"), Top(0).Sized(620, 140)));
   Showcase(panel, sprite, 330, Top(370).Sized(760, 520));
-  Ink(panel, std::move(slogan), 52, Top(705));
-  Ink(panel, "This is a stand-in for a real advertisement.", 32, Top(775)).SetAlpha(0.7f);
+  Localised(Ink(panel, CardText(slogan_id), 52, Top(705)));
+  Localised(Ink(panel, CardText("ad_note"), 32, Top(775))).SetAlpha(0.7f);
   return panel;
 }
 
 }  // namespace
 
 AdCard BuildRewardedCard(Object& canvas) {
-  Object& panel = AdPanel(canvas, 1060, "rewards/chest_open", "Good things take a moment");
+  Object& panel = AdPanel(canvas, 1060, "rewards/chest_open", "ad_rewarded");
   Image& progress = Bar(panel, "Progress", Palette::kSky, Bottom(185).Sized(700, 56));
   progress.fill_amount = 0;
   return {.close = CloseButton(panel),
-          .countdown = Ink(panel, "", 42, Bottom(110)),
+          .countdown = Localised(Ink(panel, "", 42, Bottom(110))),
           .progress = progress};
 }
 
 AdCard BuildInterstitialCard(Object& canvas) {
-  Object& panel = AdPanel(canvas, 890, "characters/barkeep", "Rest your boots at the tavern");
+  Object& panel = AdPanel(canvas, 890, "characters/barkeep", "ad_interstitial");
   return {.close = CloseButton(panel)};
 }
 
@@ -58,26 +67,28 @@ Object& BuildBanner(Color background) {
 
   Object& plate = Plate(strip, Centre().Sized(820, kBannerHeight - 10));
   Picture(plate, "icons/video", Left(80).Sized(60, 60));
-  Label(plate, "Stand-in for a banner advertisement", 32, Centre(40).Sized(660, 60)).SetAlpha(0.7f);
+  Localised(Label(plate, CardText("banner"), 32, Centre(40).Sized(660, 60))).SetAlpha(0.7f);
   return canvas;
 }
 
 PurchaseSheet BuildPurchaseSheet(Object& canvas, const Offer& offer) {
   Object& panel = Parchment(canvas, {860, 1120});
-  Heading(panel, "Store");
+  Localised(Heading(panel, CardText("store_heading")));
   Showcase(panel, offer.sprite, 240, Top(300).Sized(720, 380));
-  Ink(panel, offer.title, 56, Top(560));
+  Localised(Ink(panel, offer.title, 56, Top(560)));
   Ink(panel, offer.price, 64, Top(645)).color = Palette::kCopper;
-  Ink(panel, "A stand-in store: no money is charged.", 32, Top(725)).SetAlpha(0.7f);
-  return {.confirm = GreenButton(panel, "ConfirmButton", "Confirm", Bottom(270).Sized(520, 140)),
-          .cancel = QuietButton(panel, "CancelButton", "Cancel", Bottom(125))};
+  Localised(Ink(panel, CardText("store_note"), 32, Top(725))).SetAlpha(0.7f);
+  Button& confirm =
+      GreenButton(panel, "ConfirmButton", CardText("store_confirm"), Bottom(270).Sized(520, 140));
+  Button& cancel = QuietButton(panel, "CancelButton", CardText("store_cancel"), Bottom(125));
+  return {.confirm = LocalisedButton(confirm), .cancel = LocalisedButton(cancel)};
 }
 
 Button& BuildMessageBox(Object& canvas, std::string header, std::string message, std::string okay) {
   Object& panel = Parchment(canvas, {860, 600});
-  Heading(panel, std::move(header));
-  Ink(panel, std::move(message), 44, Top(240).Sized(720, 270));
-  return GreenButton(panel, "CloseButton", std::move(okay), Bottom(130));
+  Localised(Heading(panel, std::move(header)));
+  Localised(Ink(panel, std::move(message), 44, Top(240).Sized(720, 270)));
+  return LocalisedButton(GreenButton(panel, "CloseButton", std::move(okay), Bottom(130)));
 }
 
 }  // namespace lantern::standins

@@ -1,7 +1,5 @@
 // The advertisement client of this build. It needs no key and no network: an advertisement is a
 // drawn card, and every step of it is reported as a real client would.
-#include <fmt/core.h>
-
 #include <cmath>
 #include <map>
 #include <optional>
@@ -13,6 +11,7 @@
 #include "standins/cards.h"
 #include "standins/modes.h"
 #include "standins/overlay.h"
+#include "text/card_texts.h"
 
 namespace lantern::standins {
 namespace {
@@ -112,7 +111,8 @@ class LocalAds final : public AdClient {
   void CountDown(const AdCard& card, float seconds) {
     const float left = std::ceil(kVideoSeconds - seconds);
     card.progress->fill_amount = seconds / kVideoSeconds;
-    card.countdown->text = left > 0 ? fmt::format("Your reward in {:.0f}", left) : "Thank you!";
+    card.countdown->text =
+        left > 0 ? CardText("ad_countdown", {static_cast<int>(left)}) : CardText("ad_thanks");
     if (left <= 0) End(AdFormat::kRewarded, Ending::kWatched);
   }
 

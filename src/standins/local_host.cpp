@@ -11,6 +11,7 @@
 #include "services/native.h"
 #include "standins/overlay.h"
 #include "standins/purchase_sheet.h"
+#include "text/card_texts.h"
 
 namespace lantern::standins {
 namespace {
@@ -28,7 +29,7 @@ class LocalHost final : public HostApplication {
       return Later([] { WVKEvents::OnItemPurchaseFailed("", kNoSuchPack); });
     }
     const DBTypes::IAP& pack = DB::IAP()[pack_index];
-    const Offer offer{.title = fmt::format("{} coins", pack.reward),
+    const Offer offer{.title = CardText("store_coins", {pack.reward}),
                       .sprite = fmt::format("rewards/coins_{}", pack_index + 1),
                       .price = fmt::format("${:.2f}", pack.price)};
     AskToPurchase(offer, [id = pack.googleid](bool confirmed) {
@@ -42,7 +43,7 @@ class LocalHost final : public HostApplication {
                    std::string_view okay) override {
     Overlay& overlay = Overlay::Open("MessageBox");
     Button& button = BuildMessageBox(overlay.object(), std::string(header), std::string(message),
-                                     std::string(okay.empty() ? "OK" : okay));
+                                     okay.empty() ? CardText("message_ok") : std::string(okay));
     const Callback close = [&overlay] { overlay.Close(); };
     button.onClick.Add(&overlay, close);
     overlay.onBackKey.Add(&overlay, close);

@@ -4,6 +4,7 @@
 #include "services/iap_manager.h"
 #include "standins/overlay.h"
 #include "standins/purchase_sheet.h"
+#include "text/card_texts.h"
 
 namespace lantern::standins {
 namespace {
@@ -16,7 +17,7 @@ bool IsOwned(const Product& product) { return Prefs::GetInt(OwnedKey(product)) !
 
 Offer OfferOf(const Product& product) {
   if (product.definition.id == ProductId::PackageNoAds) {
-    return {"Remove advertisements", "icons/no_ads", product.localizedPriceString};
+    return {CardText("store_no_ads"), "icons/no_ads", product.localizedPriceString};
   }
   return {product.definition.id, "icons/gift", product.localizedPriceString};
 }

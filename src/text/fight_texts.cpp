@@ -1,10 +1,9 @@
 #include "text/fight_texts.h"
 
 #include "core/composite_format.h"
-#include "core/front_end.h"
 #include "data/text_table.h"
-#include "data/translation.h"
 #include "engine/run_state.h"
+#include "text/shown_language.h"
 
 namespace lantern {
 namespace {
@@ -16,8 +15,7 @@ struct FightTexts : TextTable {
 }  // namespace
 
 const std::string& FightText(const std::string& id) {
-  return RunState<FightTexts>().Text({id},
-                                     OnTheMap() ? DTranslation::language() : TableLanguage::en);
+  return RunState<FightTexts>().Text({id}, ShownLanguage());
 }
 
 std::string EnemyCaption(const std::string& name, int level) {

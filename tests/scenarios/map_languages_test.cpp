@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "app/save_notices.h"
 #include "app/sight.h"
 #include "battle/health_panels.h"
 #include "battle/powerup_shop_views.h"
@@ -17,6 +18,7 @@
 #include "frontend/tavern_screen.h"
 #include "map_game.h"
 #include "scenes/kit/translated.h"
+#include "text/card_texts.h"
 #include "text/fight_texts.h"
 
 namespace lantern {
@@ -26,11 +28,11 @@ using enum TableLanguage;
 
 constexpr int kFinishingMoveSegment = 4;
 
-// Names that are the same everywhere, and the banner, whose words are the advertiser's.
+// Names that are the same everywhere.
 bool MayStayLatin(const std::string& text) {
   static const std::regex kNames(
       "English|Español|Français|Deutsch|Italiano|Português|Tallowick Workshop|Open Sans.*|SDL.*|"
-      "MuseScore General|OK|Stand-in for a banner.*");
+      "MuseScore General|OK");
   return std::regex_match(text, kNames);
 }
 
@@ -127,10 +129,23 @@ class MapLanguages : public testing::TestWithParam<TableLanguage> {
     std::set<std::string> rows;
     for (int row = 1; DB::COPY()[stem + std::to_string(row)]; ++row)
       rows.insert(Copy(stem + std::to_string(row)));
+    TryAllOn(rows);
+  }
+
+  // The video's card counts down and then thanks; the interstitial's has its own line where the
+  // video's has its slogan.
+  static void TryEveryCardLine() {
+    TryAllOn({CardText("ad_countdown", {3}), CardText("ad_countdown", {2}),
+              CardText("ad_countdown", {1}), CardText("ad_thanks")});
+    TryAllOn({CardText("ad_rewarded"), CardText("ad_interstitial")});
+  }
+
+  // Whichever label shows one of the texts must fit them all.
+  static void TryAllOn(const std::set<std::string>& texts) {
     for (Text* label : FindComponents<Text>()) {
-      if (rows.contains(label->text)) return TryAll(*label, rows);
+      if (texts.contains(label->text)) return TryAll(*label, texts);
     }
-    ADD_FAILURE() << "no label shows a row of " << stem;
+    ADD_FAILURE() << "no label shows " << *texts.begin() << " or the like";
   }
 
   static void TryAll(Text& label, const std::set<std::string>& texts) {
@@ -150,6 +165,11 @@ TEST_P(MapLanguages, TheMenus) {
   Inventory::UnlockLevel(kTavernLevels[0]);
   ChooseLanguage();
   Read("title");
+  for (const SaveTrouble trouble : {SaveTrouble::kUnreadable, SaveTrouble::kUnwritable}) {
+    TellPlayer(trouble);
+    ReadWith("save notice", "CloseButton");
+    game.Tap("CloseButton");
+  }
   game.Tap("OptionsButton");
   Read("options");
   game.Tap("CloseButton");
@@ -171,8 +191,9 @@ TEST_P(MapLanguages, TheMenus) {
   game.device.online = true;
   game.Tap("BuyCoinsButton");
   Read("coin shop");
-  game.Store("confirm");
   game.Tap("Pack1");
+  ReadWith("store sheet", "ConfirmButton");
+  game.Store("confirm");
 
   game.Tap("PowerupsButton");
   game.Tap("EquipButton");
@@ -232,7 +253,11 @@ TEST_P(MapLanguages, ALevel) {
   game.Lose();
   Read("game over");
   TryEveryRow("revive_text_");
+  game.Ads("manual");
   game.Tap("RevialButton");
+  Read("rewarded video");
+  TryEveryCardLine();
+  game.Ads("reward");
 
   game.PlayUntil([&] { return game.HasControl("MercyButton"); });
   Read("dizzy enemy");

@@ -164,5 +164,17 @@ TEST(RemoveAds, OnceBoughtThereAreNoInterstitialsEvenAfterARestart) {
   EXPECT_EQ(Reported("ad_interstitial_show"), 0);
 }
 
+// Like the menus around it, the single-scene game's store is in English on any device.
+TEST(RemoveAds, TheStoreSheetSpeaksTheLanguageOfTheMenus) {
+  GameSetup setup = Save({kMighty});
+  setup.locale = "ru_RU";
+  Game game(setup);
+  game.Tap("NoAdsButton");
+  game.Tap("BuyNoAdsButton");
+  game.WaitForControl("ConfirmButton");
+  EXPECT_TRUE(game.Shows("Remove advertisements"));
+  EXPECT_TRUE(game.Shows("no money is charged"));
+}
+
 }  // namespace
 }  // namespace lantern::journey

@@ -114,13 +114,15 @@ TEST_P(Translation, OurFontsHaveEveryCharacter) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Text, Translation,
-    testing::Combine(testing::Values("Interface", "Dialogue", "Speakers", "Fight", "Weapons"),
-                     testing::Values(es, zh_CN, zh_TW, ja, ko, fr, de, it, pt_PT, ru)),
-    [](const auto& each) {
-      return fmt::format("{}_{}", std::get<0>(each.param), LanguageCode(std::get<1>(each.param)));
-    });
+INSTANTIATE_TEST_SUITE_P(Text, Translation,
+                         testing::Combine(testing::Values("Interface", "Dialogue", "Speakers",
+                                                          "Fight", "Weapons", "Cards"),
+                                          testing::Values(es, zh_CN, zh_TW, ja, ko, fr, de, it,
+                                                          pt_PT, ru)),
+                         [](const auto& each) {
+                           return fmt::format("{}_{}", std::get<0>(each.param),
+                                              LanguageCode(std::get<1>(each.param)));
+                         });
 
 }  // namespace
 }  // namespace lantern
