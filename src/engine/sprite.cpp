@@ -71,6 +71,15 @@ struct Catalogue {
                        .texture = &textures.at(facts.at("texture").get<std::string>()),
                        .uv = ToFour<Rect>(facts.at("uv"))};
     }
+    for (const auto& [path, facts] : index.at("textures").items()) {
+      for (const auto& piece : facts.at("loose")) {
+        textures[path].loose.push_back(
+            {.sprite = &sprites.at(piece.at("sprite").get<std::string>()),
+             .place = ToVec2(piece.at("place")),
+             .scale = ToVec2(piece.at("scale")),
+             .degrees = piece.at("degrees").get<float>()});
+      }
+    }
   }
 
   std::map<std::string, Texture, std::less<>> textures;

@@ -11,6 +11,19 @@
 namespace lantern {
 
 class Bitmap;
+struct Sprite;
+
+// A part that a picture leaves out, so that the game can draw it in its place as a sprite and move
+// it: the sprite's pivot goes on the place.
+struct LoosePiece {
+  const Sprite* sprite = nullptr;
+  // In fractions of the picture from its top left, as a uv is.
+  Vec2 place{0};
+  // Picture units to one of the sprite's; negative along x where the piece is mirrored.
+  Vec2 scale{1};
+  // Counterclockwise.
+  float degrees = 0;
+};
 
 struct Texture {
   // By resource path without the extension ("GafTextures/town_far"); null when there is none.
@@ -26,6 +39,7 @@ struct Texture {
   bool atlas = false;
   // For a texture that is drawn while the game runs, and has no file.
   const Bitmap* bitmap = nullptr;
+  std::vector<LoosePiece> loose;
 };
 
 // The textures that were looked up since the last call, by themselves or through a sprite. They are

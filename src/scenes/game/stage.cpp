@@ -12,6 +12,7 @@
 #include "level/level.h"
 #include "scenes/game/game_parts.h"
 #include "scenes/kit/layout.h"
+#include "scenes/kit/lights.h"
 
 namespace lantern {
 namespace {
@@ -45,6 +46,10 @@ struct LayerLook {
   // Of the ground's.
   float pace;
 };
+
+// The lights of a layer hang clear of the layers in front of it. Drawn after all of them, they
+// share a draw call with the interface.
+constexpr int kLightsOrder = 1;
 
 constexpr LayerLook kSky{"sky", 1120, 1195, 0};
 constexpr LayerLook kMovingLayers[] = {
@@ -143,8 +148,10 @@ void BuildStage(int level) {
   Object& scenery = Box(canvas, "Scenery", Centre(0, kFeetY));
   auto& parallax = scenery.Add<WVKParalaxController>();
   for (const LayerLook& look : kMovingLayers) {
+    RawImage& strip = Strip(scenery, look);
+    HangLights(strip, kLightsOrder);
     parallax.layers.push_back(
-        {fmt::format("{}_{}", setting, look.name), Strip(scenery, look), kGroundSpeed * look.pace});
+        {fmt::format("{}_{}", setting, look.name), strip, kGroundSpeed * look.pace});
   }
   scenery.AddChild("GAFFloor");
   scenery.Add<FollowCamera>(camera, parallax);

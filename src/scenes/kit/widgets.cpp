@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/controls.h"
+#include "scenes/kit/lights.h"
 #include "scenes/kit/motion.h"
 
 namespace lantern {
@@ -41,7 +42,9 @@ RawImage& Backdrop(Object& parent, std::string_view texture) {
   const Texture* picture = Texture::Load(texture);
   Object& box = Box(parent, "Backdrop", Centre(), picture->size);
   box.Add<Cover>();
-  return box.Add<RawImage>(picture);
+  auto& image = box.Add<RawImage>(picture);
+  HangLights(image);
+  return image;
 }
 
 Image& Dim(Object& parent, float darkness) {

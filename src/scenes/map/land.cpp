@@ -7,6 +7,7 @@
 #include "engine/ease.h"
 #include "frontend/tavern_screen.h"
 #include "progress/inventory.h"
+#include "scenes/kit/lights.h"
 #include "scenes/kit/motion.h"
 #include "scenes/kit/widgets.h"
 
@@ -92,7 +93,7 @@ Object& BuildGround(Object& land) {
     Object& piece = PieceAt(layer, "Strip", {0, (static_cast<float>(strip) + 0.5f) * kStripSize.y});
     // A little overlap, so that no window size opens a crack between two strips.
     piece.size = kStripSize + Vec2(0, 2);
-    piece.Add<RawImage>(Texture::Load(StripTexture(strip)));
+    HangLights(piece.Add<RawImage>(Texture::Load(StripTexture(strip))));
   }
   return layer;
 }
