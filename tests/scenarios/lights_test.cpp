@@ -115,7 +115,7 @@ std::vector<Vec2> Corners(const Frame& frame) {
 }
 
 TEST(TownLights, SwingAndFlickerFromTheirHooksOverTheTitle) {
-  Game game({.start = "map"});
+  Game game({.start = FrontEnd::kMap});
   game.WaitForControl("StartButton");
   const Texture& title = *Texture::Load("Backdrops/title");
   const Frame before = Look(title);
