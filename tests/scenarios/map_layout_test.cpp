@@ -1,5 +1,5 @@
-// The world map in the shapes of window that players have: nothing that can be touched, and no
-// fighter, is hidden under something else or cut off by the edge.
+// The world map and the tavern in the shapes of window that players have: nothing that can be
+// touched, and no fighter, is hidden under something else or cut off by the edge.
 
 #include <gtest/gtest.h>
 
@@ -126,6 +126,26 @@ TEST(MapLayout, NothingCoversANodeTheKnightOrAButton) {
               << one->name << " and " << other->name;
         }
       }
+    }
+  }
+}
+
+TEST(MapLayout, TheTavernShowsBothOfItsPeopleWholeAndTheBubbleLeavesTheKnightFree) {
+  for (const Vec2 window : kWindows) {
+    SCOPED_TRACE(Where(window, 5));
+    Game game({.start = "map", .window = window});
+    ReturnToTheMap(game, 5);
+    game.Tap("Tavern_0");
+    game.WaitForControl("ContinueButton");
+    game.Wait(1);
+
+    const View view;
+    const Rect screen{0, 0, window.x, window.y};
+    const Rect knight = Painted(view, *FindObject("_4_Tavern")->Find("Backdrop/Fighter"));
+    EXPECT_TRUE(WellWithin(knight, screen));
+    EXPECT_TRUE(WellWithin(Painted(view, *FindObject("barkeep")), screen));
+    for (const char* other : {"bubble", "CloseButton"}) {
+      EXPECT_TRUE(knight.Intersect(Painted(view, *FindObject(other))).empty()) << other;
     }
   }
 }
