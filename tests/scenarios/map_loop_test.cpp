@@ -219,7 +219,9 @@ TEST(MapLoop, TheMapGlidesToTheNodeThatAWinHasOpened) {
   game.Tap("ContinueButton");
   game.WaitForControl("Level_21");
   game.Wait(1);
-  EXPECT_NEAR(WindowRect(*FindObject("Level_21")).centre().y, 480, 5);
+  // In the middle of the land, which shows between the bands at the top and bottom.
+  EXPECT_NEAR(WindowRect(*FindObject("Level_21")).centre().y,
+              WindowRect(*FindObject("Scroller")).centre().y, 5);
 }
 
 TEST(MapLoop, AVideoRevivesOnceAndThenThereIsOnlyTheWayBack) {

@@ -60,7 +60,7 @@ void BuildTavernConversation(TavernScreen& tavern) {
 
   bubble.seat_of = [&tavern](const std::string& actor) -> Seat {
     if (actor == "BARK") return {{150, 370}, false, Palette::kLeaf, tavern.barkeep};
-    return {{-250, -290}, false, Palette::kSky, tavern.knight};
+    return {{-230, -280}, false, Palette::kSky, tavern.knight};
   };
   conversation.onAward.Add(&prizes, [&prizes](const std::string& reward, int amount) {
     for (const PrizeLook& look : kPrizes) {

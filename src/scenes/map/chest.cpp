@@ -95,11 +95,14 @@ Object& BuildChest(Object& parent) {
   Object& holder = Box(parent, "MysteryChest", Right(0));
   if (UIUtilities::CheckIphoneX()) holder.anchored_position -= UIMysteryBoxReveal::kTallShift;
 
-  Object& panel = Box(holder, "MysteryBoxReveal", Centre(360, -220));
+  // It drops from above the screen into the band at the top of the map, beside the purse.
+  constexpr float kBeside = -496;
+  Object& panel = Box(holder, "MysteryBoxReveal", Centre(kBeside, 240));
+  panel.scale = Vec3(0.8f);
   auto& reveal = panel.Add<UIMysteryBoxReveal>();
   reveal.starting_pos = panel.anchored_position;
-  reveal.target_pos = {-150, -220};
-  reveal.curve = Ease::kOutBack;
+  reveal.target_pos = {kBeside, 0};
+  reveal.curve = Ease::kOutBounce;
   reveal.speed = 1.4f;
   reveal.mb = BuildChestButton(panel);
   reveal.mb->mb = reveal;

@@ -21,7 +21,7 @@ constexpr int kCastleEdgeStrip = 13;
 
 constexpr float kFirstNodeHeight = 420;
 constexpr float kNodeSpacing = 210;
-constexpr float kRoadSwing = 250;
+constexpr float kRoadSwing = 220;
 // In radians to a level.
 constexpr float kRoadTurn = 0.9f;
 constexpr float kGateLevel = 125.5f;

@@ -17,6 +17,9 @@ namespace lantern {
 namespace {
 
 constexpr float kBarHeight = 160;
+// From the screen's edge to the land's. The top one has room for the chest beside the purse.
+constexpr float kTopBand = 230;
+constexpr float kBottomBand = kBannerHeight + kBarHeight + 15;
 
 // Tells the map when it has been scrolled, and keeps only the land near the window switched on.
 class ScrollWatcher final : public Component {
@@ -81,6 +84,7 @@ class NewNodeFinder final : public Component {
 void BuildScroller(Object& root, WMap& map) {
   Object& window = Fill(root, "Scroller");
   window.Add<Image>(Palette::kNight);
+  window.Add<RectMask>();
   Object& land = Box(window, "Land", Bottom(0), LandSize());
   land.pivot.y = 0;
   land.Add<SortingGroup>();
@@ -94,6 +98,21 @@ void BuildScroller(Object& root, WMap& map) {
   window.Add<ScrollWatcher>(
       map, std::vector<Handle<Object>>{BuildGround(land), BuildRoad(land), BuildRoadside(land),
                                        BuildNodes(land)});
+}
+
+// Dark behind a bar, with a copper rim along the land. It runs on past the screen's other edges, so
+// that only that rim shows. `screen_side` is 1 for a bar at the top, -1 at the bottom; the
+// distances are from the bar's middle.
+void BuildBand(Object& bar, float to_the_land, float to_the_edge, float screen_side) {
+  constexpr float kOverhang = 60;
+  Object& band = Picture(bar, "ui/panel_dark", Centre()).object();
+  band.name = "Band";
+  band.SetSiblingIndex(0);
+  band.anchor_min.x = 0;
+  band.anchor_max.x = 1;
+  band.size = {2 * kOverhang, to_the_land + to_the_edge + kOverhang};
+  band.pivot.y = screen_side > 0 ? 0 : 1;
+  band.anchored_position.y = -screen_side * to_the_land;
 }
 
 Object& BuildBar(Object& root, std::string name, const Place& place) {
@@ -131,12 +150,27 @@ MapPanel BuildMap(Object& parent) {
   BuildScroller(root, map);
   Fireflies(root);
 
-  Object& top_bar = BuildBar(root, "TopBar", Top(kBarHeight / 2 + 15));
+  Object& top_bar = BuildBar(root, "TopBar", Top(kTopBand / 2));
   Object& bottom_bar = BuildBar(root, "BottomBar", Bottom(kBannerHeight + kBarHeight / 2));
   BuildHomeButton(top_bar, map);
   BuildEquipmentButtons(bottom_bar, map);
   RiseFromDark(root);
   return {map, top_bar, bottom_bar};
+}
+
+void FitLandBetweenBars(const MapPanel& panel) {
+  // The banner's strip is kept free on every screen, since one may be up after a fight; a bottom
+  // bar that holds a control stands on it.
+  const float bottom_bar_middle = kBannerHeight + kBarHeight / 2;
+  const bool bottom_bar_used = !panel.bottom_bar.GetAllInChildren<Control>().empty();
+  const float top = kTopBand;
+  const float bottom = bottom_bar_used ? kBottomBand : kBannerHeight;
+  BuildBand(panel.top_bar, top / 2, top / 2, 1);
+  BuildBand(panel.bottom_bar, bottom - bottom_bar_middle, bottom_bar_middle, -1);
+
+  Object& land_window = panel.map.scroll_rect->object();
+  land_window.size.y = -(top + bottom);
+  land_window.anchored_position.y = (bottom - top) / 2;
 }
 
 }  // namespace lantern

@@ -55,6 +55,7 @@ MapPanel BuildMapWithEconomy(Object& panels) {
   chest.SetParent(&map.top_bar, Keep::kLocalPlace);
   BuildPurse(map.top_bar, Right(205));
   if (Launch().developer) BuildUploadButton(map.bottom_bar, Right(95));
+  FitLandBetweenBars(map);
   return map;
 }
 

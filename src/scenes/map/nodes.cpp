@@ -10,6 +10,7 @@
 #include "scenes/kit/motion.h"
 #include "scenes/map/furniture.h"
 #include "scenes/map/land.h"
+#include "scenes/map/waiting_knight.h"
 
 namespace lantern {
 namespace {
@@ -62,7 +63,7 @@ void BuildButton(Object& node, WMapArea& area, int reached) {
 // `inwards` is 1 or -1: the way from the node to the middle of the map.
 void BuildTavernDoor(Object& node, WMapArea& area, int number, float inwards) {
   Button& button = BareButton(node, "Tavern_" + std::to_string(number),
-                              Centre(inwards * 400, 20).Sized(300, 290));
+                              Centre(inwards * kTavernInwards, 20).Sized(300, 290));
   auto& tavern = button.object().Add<WMapTavern>();
   button.onClick.Add(&tavern, &WMapTavern::OnPointerClick);
   area.tavern_object = button.object();
@@ -79,15 +80,17 @@ void BuildTavernDoor(Object& node, WMapArea& area, int number, float inwards) {
   Picture(*tavern.open_graphic, "map/tavern_open", doorstep);
 }
 
-// The next level has a marker, and the knight waits beside it, clear of the road ahead.
+// The next level glows, and the knight waits beside it under the marker that points the way.
 void MarkAsNext(Object& node, int level) {
   Object& glow = Picture(node, "ui/glow", Centre().Sized(400, 360), Palette::kLantern).object();
   glow.Add<Pulse>(0.1f);
   glow.SetSiblingIndex(0);
-  Picture(node, "map/marker", Centre(0, 62)).object().Add<Bob>(10, 1.1f);
 
-  const bool road_turns_right = RoadAt(static_cast<float>(level + 1)).x > node.anchored_position.x;
-  ShowFighter(node, ChosenHeroLook(), {road_turns_right ? -185 : 160, -50}, 0.5f);
+  const WaitingPlaces places = WaitingPlacesAt(level);
+  ShowFighter(node, ChosenHeroLook(), places.feet, kKnightOnMapScale);
+  Picture(node, "map/marker", Centre(places.marker_tip.x, places.marker_tip.y))
+      .object()
+      .Add<Bob>(10, 1.1f);
 }
 
 }  // namespace
@@ -111,7 +114,7 @@ Object& BuildNodes(Object& land) {
     BuildButton(node, *area, reached);
     if (area->level != reached) continue;
     MarkAsNext(node, reached);
-    // The marker reaches up to the next node, and is to lie over it.
+    // The knight and his marker stand out of the node's square, and are to lie over the land.
     node.Add<SortingGroup>(1);
   }
   return layer;

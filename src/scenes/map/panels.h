@@ -13,14 +13,17 @@ class WVKSLevelStart;
 
 struct MapPanel {
   WMap& map;
-  // Strips across the screen, 160 high, for buttons and counters that float over the map. The left
-  // end of each is taken.
+  // Strips across the screen, 160 high, for buttons and counters over the map. The left end of
+  // each is taken.
   Object& top_bar;
   Object& bottom_bar;
 };
 
 MainMenu& BuildTitle(Object& parent);
 MapPanel BuildMap(Object& parent);
+// Puts a band behind each bar, as deep as what it holds, and lets the land show only between the
+// bands, so that nothing on a bar lies over a node. Call it once the bars are filled.
+void FitLandBetweenBars(const MapPanel& panel);
 TavernScreen& BuildTavern(Object& parent);
 WVKSLevelStart& BuildLevelStart(Object& parent);
 

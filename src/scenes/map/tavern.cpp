@@ -21,7 +21,7 @@ TavernScreen& BuildTavern(Object& parent) {
       Picture(room, "characters/barkeep", Centre(170, kCounterTop).Sized(462, 506)).object();
   tavern.barkeep->pivot.y = 0;
   tavern.barkeep->Add<Pulse>(0.012f, 3);
-  tavern.knight = ShowFighter(room, ChosenHeroLook(), {-310, -850}, 1.25f).animator->object();
+  tavern.knight = ShowFighter(room, ChosenHeroLook(), {-280, -890}, 1.15f).animator->object();
 
   Text& sign = Localised(Heading(root, "", Top(130).Sized(800, 140)));
   tavern.onEntered.Add(

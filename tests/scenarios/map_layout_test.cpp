@@ -1,0 +1,154 @@
+// The world map and the tavern in the shapes of window that players have: nothing that can be
+// touched, and no fighter, is hidden under something else or cut off by the edge.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/level_data.h"
+#include "engine/canvas.h"
+#include "engine/draw_list.h"
+#include "engine/graphic.h"
+#include "engine/scene.h"
+#include "engine/view.h"
+#include "level/level.h"
+#include "progress/inventory.h"
+#include "scenes/map/waiting_knight.h"
+#include "support/game.h"
+
+namespace lantern {
+namespace {
+
+const Vec2 kWindows[] = {{405, 720}, {540, 960}, {1080, 1920}, {1080, 2400}, {1536, 2048}};
+
+struct Seen {
+  std::string name;
+  Rect area;
+};
+
+// The window pixels that the branch under `root` paints, each part cut to its mask. The parts are
+// whole sprites, so a little of this is clear.
+Rect Painted(const View& view, const Object& root) {
+  Vec2 low(1e9f);
+  Vec2 high(-1e9f);
+  for (const auto& [graphic, placement] : view.graphics()) {
+    if (!graphic->object().IsWithin(root)) continue;
+    DrawList list;
+    Painter painter(list, placement);
+    graphic->Draw(painter);
+    for (const Quad& quad : list.quads) {
+      if (quad.color.a <= 0) continue;
+      Vec2 quad_low = quad.corners[0];
+      Vec2 quad_high = quad.corners[0];
+      for (const Vec2 corner : quad.corners) {
+        quad_low = glm::min(quad_low, corner);
+        quad_high = glm::max(quad_high, corner);
+      }
+      Rect area = Rect::Between(quad_low, quad_high);
+      if (quad.clip) area = area.Intersect(*quad.clip);
+      if (area.empty()) continue;
+      low = glm::min(low, area.min());
+      high = glm::max(high, area.max());
+    }
+  }
+  return high.x < low.x ? Rect{} : Rect::Between(low, high);
+}
+
+// Not merely within, but clear of its sides, as a figure needs to be so as not to look cut.
+bool WellWithin(const Rect& inner, const Rect& outer) {
+  const float margin = outer.width * 0.015f;
+  const Rect inside{outer.x + margin, outer.y + margin, outer.width - 2 * margin,
+                    outer.height - 2 * margin};
+  return inner.Intersect(inside) == inner;
+}
+
+// What a control on the land shows of itself: a node's face, or a tavern's house without its glow.
+Rect LandMark(const View& view, Object& control) {
+  if (!control.name.starts_with("Tavern_")) return Painted(view, *control.Find("Face"));
+  Object* house = control.Find("Face/tavern_closed");
+  if (!house->active()) house = control.Find("Face/Open/tavern_open");
+  return Painted(view, *house);
+}
+
+// Opens the map as a win leaves it, gliding to the node that the win opened.
+void ReturnToTheMap(Game& game, int stages) {
+  for (const int reached : {std::max(stages - 1, 0), stages}) {
+    Inventory::UnlockLevel(reached);
+    WVKLevel::State().load_main_menu = false;
+    LoadScene("_1_WorldMap");
+    game.WaitForControl("BuyCoinsButton");
+  }
+  // Until the chest has come to rest too.
+  game.Wait(2.5f);
+}
+
+std::string Where(Vec2 window, int stages) {
+  return std::to_string(static_cast<int>(window.x)) + "x" +
+         std::to_string(static_cast<int>(window.y)) + ", node " + std::to_string(stages + 1);
+}
+
+TEST(MapLayout, EveryNodeHasRoomForTheKnightAndTheMarker) {
+  for (int level = 0; level < DBTypes::kLevelRecordCount; ++level) {
+    EXPECT_TRUE(WaitingPlacesAt(level).clear) << "node " << level + 1;
+  }
+}
+
+TEST(MapLayout, NothingCoversANodeTheKnightOrAButton) {
+  for (const Vec2 window : kWindows) {
+    for (const int stages : {0, 1, 4, 5, 8, 11}) {
+      SCOPED_TRACE(Where(window, stages));
+      Game game({.start = "map", .window = window});
+      ReturnToTheMap(game, stages);
+
+      const View view;
+      Object& next = *FindObject("Level_" + std::to_string(stages))->parent();
+      const Seen knight{"the knight", Painted(view, *next.Find("Fighter"))};
+      const Seen marker{"the marker", Painted(view, *next.Find("marker"))};
+      const Rect map = WindowRect(*FindObject("Scroller"));
+      EXPECT_TRUE(WellWithin(knight.area, map));
+      EXPECT_TRUE(WellWithin(marker.area, map));
+
+      std::vector<Seen> seen{knight, marker};
+      for (const SeenControl& control : VisibleControls()) {
+        const bool on_the_land =
+            control.name.starts_with("Level_") || control.name.starts_with("Tavern_");
+        const Rect area = on_the_land ? LandMark(view, *FindObject(control.name)) : control.rect;
+        if (!area.empty()) seen.push_back({control.name, area});
+      }
+      const std::string own_node = "Level_" + std::to_string(stages);
+      for (auto one = seen.begin(); one != seen.end(); ++one) {
+        for (auto other = one + 1; other != seen.end(); ++other) {
+          // The marker may stand on its own node.
+          if (one->name == marker.name && other->name == own_node) continue;
+          EXPECT_TRUE(one->area.Intersect(other->area).empty())
+              << one->name << " and " << other->name;
+        }
+      }
+    }
+  }
+}
+
+TEST(MapLayout, TheTavernShowsBothOfItsPeopleWholeAndTheBubbleLeavesTheKnightFree) {
+  for (const Vec2 window : kWindows) {
+    SCOPED_TRACE(Where(window, 5));
+    Game game({.start = "map", .window = window});
+    ReturnToTheMap(game, 5);
+    game.Tap("Tavern_0");
+    game.WaitForControl("ContinueButton");
+    game.Wait(1);
+
+    const View view;
+    const Rect screen{0, 0, window.x, window.y};
+    const Rect knight = Painted(view, *FindObject("_4_Tavern")->Find("Backdrop/Fighter"));
+    EXPECT_TRUE(WellWithin(knight, screen));
+    EXPECT_TRUE(WellWithin(Painted(view, *FindObject("barkeep")), screen));
+    for (const char* other : {"bubble", "CloseButton"}) {
+      EXPECT_TRUE(knight.Intersect(Painted(view, *FindObject(other))).empty()) << other;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lantern
