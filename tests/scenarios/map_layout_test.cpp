@@ -99,7 +99,7 @@ TEST(MapLayout, NothingCoversANodeTheKnightOrAButton) {
   for (const Vec2 window : kWindows) {
     for (const int stages : {0, 1, 4, 5, 8, 11}) {
       SCOPED_TRACE(Where(window, stages));
-      Game game({.start = "map", .window = window});
+      Game game({.start = FrontEnd::kMap, .window = window});
       ReturnToTheMap(game, stages);
 
       const View view;
@@ -133,7 +133,7 @@ TEST(MapLayout, NothingCoversANodeTheKnightOrAButton) {
 TEST(MapLayout, TheTavernShowsBothOfItsPeopleWholeAndTheBubbleLeavesTheKnightFree) {
   for (const Vec2 window : kWindows) {
     SCOPED_TRACE(Where(window, 5));
-    Game game({.start = "map", .window = window});
+    Game game({.start = FrontEnd::kMap, .window = window});
     ReturnToTheMap(game, 5);
     game.Tap("Tavern_0");
     game.WaitForControl("ContinueButton");
