@@ -49,6 +49,14 @@ target_link_libraries(audio_tests PRIVATE PkgConfig::Device)
 target_link_libraries(platform_tests PRIVATE PkgConfig::Device)
 add_dependencies(app_tests copper-lantern)
 
+# The game builds its first scene on another thread while its window opens. Under ThreadSanitizer,
+# any race on the way to the first level stops it, and fails this test.
+if(CMAKE_CXX_FLAGS MATCHES "sanitize=thread")
+  add_test(NAME windowed_start COMMAND app_tests --gtest_filter=Program.PlaysInARealWindow*)
+  set_tests_properties(windowed_start PROPERTIES ENVIRONMENT
+    "TSAN_OPTIONS=halt_on_error=1 suppressions=${PROJECT_SOURCE_DIR}/tests/app/thread_sanitizer.supp")
+endif()
+
 # Short rounds of the players in tools/, who know the game only from outside.
 add_test(NAME bot COMMAND ${PROJECT_SOURCE_DIR}/tools/bot --game $<TARGET_FILE:copper-lantern>
   --seeds 1 --levels 20 --chart campaign.svg)

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "engine/bitmap.h"
@@ -28,6 +29,11 @@ std::string FileOf(const Texture& texture, bool half_size) {
 OwnedSurface LoadPicture(const std::string& resource) {
   // Done once here, because the library's own first-use check is not safe across threads.
   [[maybe_unused]] static const int kSetUp = IMG_Init(IMG_INIT_PNG);
+  // All the surfaces of one pixel format share one description of it, which SDL makes for the
+  // first and frees with the last, under a lock that ThreadSanitizer cannot see. Held from here
+  // on, the formats that the pictures come in are made once, before any thread decodes.
+  [[maybe_unused]] static const std::array kHeldFormats{SDL_AllocFormat(SDL_PIXELFORMAT_RGB24),
+                                                        SDL_AllocFormat(kFormat)};
   const auto file = Resources::Locate(resource);
   OwnedSurface picture(file ? IMG_Load(file->c_str()) : nullptr);
   if (picture && picture->format->format != kFormat) {

@@ -3,6 +3,8 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "platform/desktop.h"
@@ -130,9 +132,15 @@ TEST_F(Program, PlaysInARealWindowAndSavesWhenItIsClosed) {
     std::error_code absent;
     return std::filesystem::file_size(data_.path() + "/prefs.db-wal", absent) > 4'096 && !absent;
   })) << game.Log();
+  // Past the loading screen, the first level begins and reports it.
+  ASSERT_TRUE(Eventually([&] {
+    std::ifstream analytics(data_.path() + "/analytics.jsonl");
+    const std::string reported(std::istreambuf_iterator<char>(analytics), {});
+    return reported.find(R"("event":"level_start")") != std::string::npos;
+  })) << game.Log();
   display.Xdotool("windowsize --sync " + window + " 700 800");
   game.Signal(SIGTERM);
-  EXPECT_EQ(game.Finish(), 0);
+  EXPECT_EQ(game.Finish(), 0) << game.Log();
   EXPECT_THAT(game.Log(), HasSubstr("no sound device"));
   EXPECT_THAT(game.Log(), testing::Not(HasSubstr("error:")));
   EXPECT_TRUE(OpenSqlitePrefs(data_.path())->Load().contains("dataCreatePlayerObscured"));
