@@ -27,8 +27,10 @@ constexpr TableLanguage kLanguages[] = {en, es, zh_CN, zh_TW, ja, ko, fr, de, it
 constexpr std::string_view kTakenNames[] = {
     "batman", "goku", "superman", "vegeta", "joker", "loki",
     "Вегета", "Локи", "ロキ", "ベジータ", "로키", "베지터", "洛基", "贝吉塔", "貝吉塔",
-    "beholder", "Бехолдер", "ビホルダー", "비홀더",
-    "master sword", "master-schwert", "マスターソード", "마스터 소드", "大师之剑", "大師之劍",
+    "beholder", "betrachter", "tyrannœil", "contemplador", "Бехолдер", "Созерцатель", "ビホルダー",
+    "비홀더", "眼魔",
+    "master sword", "master-schwert", "espada maestra", "spada suprema", "Меч Мастера",
+    "Меч мастера", "マスターソード", "마스터 소드", "大师之剑", "大師之劍",
     "golden axe", "ゴールデンアックス", "골든 액스"};
 // clang-format on
 
