@@ -16,7 +16,7 @@ std::vector<IAP> Rows() {
                      "マネーバッグ", "돈주머니", "Sac d'argent", "Geldbeutel",
                      "borsa dei soldi", "Saco de Dinheiro", "Мешок с деньгами"}),
        "WVKIAP_COIN_PACK_2", "wvkiap_coin_pack_2", 50000, 1.99f},
-      {DTranslation({"Looters Chest", "Baúl del botín", "抢劫者胸部", "打劫者寶箱",
+      {DTranslation({"Looter's Chest", "Baúl del botín", "抢劫者胸部", "打劫者寶箱",
                      "略奪者のチェスト", "약탈자의상자", "Pilleurs de caisse", "Räuberstruhe",
                      "petto dei saccheggiatori", "Arca dos Saqueadores", "Сундук грабителя"}),
        "WVKIAP_COIN_PACK_3", "wvkiap_coin_pack_3", 100000, 6.99f},

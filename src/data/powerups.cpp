@@ -83,7 +83,7 @@ std::vector<POWERUPS> Rows() {
        {28, 26, 24, 22, 20}, {1},
        {"fx_poisonrain_2"}, {"Audio/Spells/Spell - Venom 2"},
        5, true, false, "3,9,15,21|3,12,21", {0, 0, 0, 0}, 0, false},
-      {DTranslation({"Beserker", "Beserker", "狂战士", "狂戰士",
+      {DTranslation({"Berserker", "Beserker", "狂战士", "狂戰士",
                      "バーサーカー", "버서커", "Beserker", "Beserker",
                      "beserker", "Beserker", "Берсеркер"}),
        "BERSERKER", "", 2000, 1000735, 1000040, CHEESE, 1,

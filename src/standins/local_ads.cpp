@@ -6,12 +6,10 @@
 
 #include "engine/controls.h"
 #include "engine/image.h"
-#include "engine/text.h"
 #include "services/ad_client.h"
 #include "standins/cards.h"
 #include "standins/modes.h"
 #include "standins/overlay.h"
-#include "text/card_texts.h"
 
 namespace lantern::standins {
 namespace {
@@ -111,8 +109,11 @@ class LocalAds final : public AdClient {
   void CountDown(const AdCard& card, float seconds) {
     const float left = std::ceil(kVideoSeconds - seconds);
     card.progress->fill_amount = seconds / kVideoSeconds;
-    card.countdown->text =
-        left > 0 ? CardText("ad_countdown", {static_cast<int>(left)}) : CardText("ad_thanks");
+    if (left > 0) {
+      card.countdown->Say("ad_countdown", {static_cast<int>(left)});
+    } else {
+      card.countdown->Say("ad_thanks");
+    }
     if (left <= 0) End(AdFormat::kRewarded, Ending::kWatched);
   }
 

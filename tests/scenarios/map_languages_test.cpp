@@ -12,6 +12,7 @@
 #include "battle/health_panels.h"
 #include "battle/powerup_shop_views.h"
 #include "data/db.h"
+#include "data/text_table.h"
 #include "engine/scene.h"
 #include "engine/text.h"
 #include "engine/view.h"
@@ -290,6 +291,27 @@ TEST(MapLanguage, IsTheDevicesAtFirstAndMayChangeInTheMiddleOfTheTutorial) {
     game.Tap(control);
   game.AwaitMove();
   EXPECT_TRUE(game.Shows(DB::COPY().loading_4().Column(fr)));
+}
+
+// A fight puts up the banner, and it stays under the map and its menus.
+TEST(MapLanguage, TheBannerChangesLanguageWithTheLanguageScreen) {
+  MapGame game(2);
+  game.Tap("StartButton");
+  game.Enter(1);
+  for (const char* control : {"PauseButton", "QuitButton"}) game.Tap(control);
+  game.AwaitMap();
+  TextTable cards("Cards");
+  const std::string& english = cards.Text({"banner"}, en);
+  const std::string& german = cards.Text({"banner"}, de);
+  ASSERT_TRUE(game.Shows(english));
+
+  for (const char* control : {"BackButton", "OptionsButton", "LanguageButton", "Language_de"})
+    game.Tap(control);
+  EXPECT_TRUE(game.Shows(german));
+  EXPECT_FALSE(game.Shows(english));
+  game.Tap("ContinueButton");
+  game.WaitForControl("StartButton");
+  EXPECT_TRUE(game.Shows(german));
 }
 
 }  // namespace

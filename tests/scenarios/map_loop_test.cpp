@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "audio/audio_manager.h"
 #include "audio/sound_manager.h"
 #include "battle/enemy.h"
@@ -113,6 +117,19 @@ TEST(MapLoop, ARevivalKeepsTheFightersAndEachNewStartShowsItsOwn) {
   game.Lose();
   game.Tap("ContinueButton");
   game.AwaitMap();
+  // The level's gangster is drawn from five, so a few new starts of it see another face.
+  std::set<std::vector<std::string>> draws{promised};
+  for (int start = 0; start < 6; ++start) {
+    const auto promised_now = PromisedFighters(game, 2);
+    game.Tap("ToBattleButton");
+    game.AwaitMove();
+    EXPECT_EQ(FightersOfTheWaves(), promised_now) << "start " << start;
+    draws.insert(promised_now);
+    for (const char* control : {"PauseButton", "QuitButton"}) game.Tap(control);
+    game.AwaitMap();
+  }
+  EXPECT_GT(draws.size(), 1);
+
   for (const int level : {2, 3, 4}) {
     const auto promised_now = PromisedFighters(game, level);
     game.Tap("ToBattleButton");
