@@ -21,7 +21,9 @@
 namespace lantern {
 namespace {
 
-const Vec2 kWindows[] = {{405, 720}, {540, 960}, {1080, 1920}, {1080, 2400}, {1536, 2048}};
+// Phones and a tablet held upright, then desktop windows made wide or maximised.
+const Vec2 kWindows[] = {{405, 720},   {540, 960},  {1080, 1920}, {1080, 2400}, {1536, 2048},
+                         {1920, 1080}, {1280, 720}, {800, 600},   {700, 800}};
 
 struct Seen {
   std::string name;
