@@ -1,12 +1,18 @@
-// The world map and the tavern in the shapes of window that players have: nothing that can be
-// touched, and no fighter, is hidden under something else or cut off by the edge.
+// The world map, the tavern, the menus and the fights in the shapes of window that players have:
+// nothing that can be touched or read, and no fighter, is hidden under something else or cut off
+// by the edge.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "app/save_notices.h"
+#include "battle/enemy.h"
+#include "battle/hero.h"
 #include "data/level_data.h"
 #include "engine/canvas.h"
 #include "engine/draw_list.h"
@@ -15,13 +21,16 @@
 #include "engine/view.h"
 #include "level/level.h"
 #include "progress/inventory.h"
+#include "scenarios/journey.h"
 #include "scenes/map/waiting_knight.h"
 #include "support/game.h"
 
 namespace lantern {
 namespace {
 
-const Vec2 kWindows[] = {{405, 720}, {540, 960}, {1080, 1920}, {1080, 2400}, {1536, 2048}};
+// Phones and a tablet held upright, then desktop windows made wide or maximised.
+const Vec2 kWindows[] = {{405, 720},   {540, 960},  {1080, 1920}, {1080, 2400}, {1536, 2048},
+                         {1920, 1080}, {1280, 720}, {800, 600},   {700, 800}};
 
 struct Seen {
   std::string name;
@@ -84,9 +93,13 @@ void ReturnToTheMap(Game& game, int stages) {
   game.Wait(2.5f);
 }
 
-std::string Where(Vec2 window, int stages) {
+std::string WindowName(Vec2 window) {
   return std::to_string(static_cast<int>(window.x)) + "x" +
-         std::to_string(static_cast<int>(window.y)) + ", node " + std::to_string(stages + 1);
+         std::to_string(static_cast<int>(window.y));
+}
+
+std::string Where(Vec2 window, int stages) {
+  return WindowName(window) + ", node " + std::to_string(stages + 1);
 }
 
 TEST(MapLayout, EveryNodeHasRoomForTheKnightAndTheMarker) {
@@ -149,6 +162,157 @@ TEST(MapLayout, TheTavernShowsBothOfItsPeopleWholeAndTheBubbleLeavesTheKnightFre
     }
   }
 }
+
+// A screen of either front end, the way to it from the start, and the controls that it must offer.
+struct Stop {
+  const char* name;
+  FrontEnd start;
+  void (*reach)(Game&);
+  std::vector<std::string> controls;
+};
+
+void OpenTheMap(Game& game) {
+  game.Tap("StartButton");
+  game.WaitForControl("BackButton");
+}
+
+void FightOnTheMap(Game& game) {
+  OpenTheMap(game);
+  game.Tap("Level_2");
+  game.Tap("ToBattleButton");
+  journey::PlayUntil(game, [&game] {
+    game.HearOut();
+    return journey::IsPlayersTurn(game);
+  });
+}
+
+void WinOnTheMap(Game& game) {
+  FightOnTheMap(game);
+  journey::PlayUntil(game, [&game] {
+    game.HearOut();
+    return game.State()["over"] == true;
+  });
+  game.WaitForControl("ContinueButton");
+}
+
+const Stop kStops[] = {
+    {"the main menu",
+     FrontEnd::kGame,
+     [](Game& game) { game.WaitForControl("PlayButton"); },
+     {"PlayButton", "ChangeSkinButton", "NoAdsButton", "SettingButton"}},
+    {"the skins",
+     FrontEnd::kGame,
+     [](Game& game) { game.Tap("ChangeSkinButton"); },
+     {"Card0", "Card1", "BackButton"}},
+    {"the settings",
+     FrontEnd::kGame,
+     [](Game& game) { game.Tap("SettingButton"); },
+     {"MusicToggle", "SoundToggle", "BackButton"}},
+    {"a fight", FrontEnd::kGame, journey::EnterFight, {"SettingButton"}},
+    {"a won fight",
+     FrontEnd::kGame,
+     [](Game& game) {
+       journey::EnterFight(game);
+       journey::Win(game);
+     },
+     {"ContinueButton", "BonusRewardButton"}},
+    {"the title",
+     FrontEnd::kMap,
+     [](Game& game) { game.WaitForControl("StartButton"); },
+     {"StartButton", "OptionsButton", "CreditsButton"}},
+    {"the options",
+     FrontEnd::kMap,
+     [](Game& game) { game.Tap("OptionsButton"); },
+     {"LanguageButton", "CloseButton"}},
+    {"a message box",
+     FrontEnd::kMap,
+     [](Game& game) {
+       game.WaitForControl("StartButton");
+       TellPlayer(SaveTrouble::kUnreadable);
+     },
+     {"CloseButton"}},
+    {"the map", FrontEnd::kMap, OpenTheMap, {"BackButton", "BuyCoinsButton", "Level_2"}},
+    {"the coin shop",
+     FrontEnd::kMap,
+     [](Game& game) {
+       OpenTheMap(game);
+       game.Tap("BuyCoinsButton");
+     },
+     {"Pack0", "Pack3", "CloseButton"}},
+    {"the level's start",
+     FrontEnd::kMap,
+     [](Game& game) {
+       OpenTheMap(game);
+       game.Tap("Level_2");
+     },
+     {"ToBattleButton", "CloseButton"}},
+    {"a fight on the map", FrontEnd::kMap, FightOnTheMap, {"PauseButton"}},
+    {"a won fight on the map", FrontEnd::kMap, WinOnTheMap, {"ContinueButton"}},
+};
+
+struct Visit {
+  Vec2 window;
+  Stop stop;
+};
+
+std::vector<Visit> EveryVisit() {
+  std::vector<Visit> visits;
+  for (const Vec2 window : kWindows) {
+    for (const Stop& stop : kStops) visits.push_back({window, stop});
+  }
+  return visits;
+}
+
+void PrintTo(const Visit& visit, std::ostream* out) {
+  *out << WindowName(visit.window) << ", " << visit.stop.name;
+}
+
+class Screens : public testing::TestWithParam<Visit> {};
+
+TEST_P(Screens, ShowTheirTextsControlsAndFightersWhole) {
+  const auto& [window, stop] = GetParam();
+  GameSetup setup = journey::Save({journey::kMighty});
+  setup.start = stop.start;
+  setup.window = window;
+  Game game(setup);
+  Inventory::UnlockLevel(2);
+  game.Restart();
+  game.Ads("reward");
+  stop.reach(game);
+  game.Wait(1.5f);
+
+  const Rect screen{0, 0, window.x, window.y};
+  for (const SeenText& text : VisibleTexts()) {
+    EXPECT_EQ(text.rect.Intersect(screen), text.rect) << text.text;
+    EXPECT_FALSE(text.overflows) << text.text;
+  }
+  for (const SeenControl& control : VisibleControls()) {
+    EXPECT_EQ(control.rect.Intersect(screen), control.rect) << control.name;
+  }
+  for (const std::string& name : stop.controls) EXPECT_TRUE(game.HasControl(name)) << name;
+
+  if (game.State()["screen"] != "Game") return;
+  const View view;
+  EXPECT_TRUE(WellWithin(Painted(view, WVKCharacterHero::Instance()->object()), screen));
+  EXPECT_TRUE(WellWithin(Painted(view, WVKLevel::currentlyTargetedEnemy()->object()), screen));
+  const auto board = game.State()["board_rect"];
+  EXPECT_TRUE(WellWithin({board[0], board[1], board[2], board[3]}, screen));
+}
+
+// Such as "TheLevelsStartIn1920x1080".
+std::string VisitName(const testing::TestParamInfo<Visit>& info) {
+  std::string name;
+  bool word_begins = true;
+  for (const char letter : std::string_view(info.param.stop.name)) {
+    if (std::isalnum(static_cast<unsigned char>(letter))) {
+      name += word_begins ? static_cast<char>(std::toupper(letter)) : letter;
+    }
+    word_begins = letter == ' ';
+  }
+  return name + "In" + WindowName(info.param.window);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, Screens, testing::ValuesIn(EveryVisit()), VisitName);
 
 }  // namespace
 }  // namespace lantern

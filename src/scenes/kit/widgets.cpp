@@ -9,16 +9,24 @@
 namespace lantern {
 namespace {
 
-// Keeps its object, at its own shape, over the whole of the parent.
+// Keeps its object, at its own shape, over the whole of the parent; or, with a kept height, only
+// as far as that height of its middle still shows.
 class Cover final : public Component {
  public:
+  explicit Cover(float kept_height = 0) : kept_height_(kept_height) {}
+
   void OnEnable() override { Update(); }
 
  private:
   void Update() override {
-    const Vec2 needed = object().parent()->LocalRect().size() / object().size;
-    object().scale = Vec3(std::max({1.f, needed.x, needed.y}));
+    const Vec2 room = object().parent()->LocalRect().size();
+    const Vec2 needed = room / object().size;
+    float grown = std::max(needed.x, needed.y);
+    if (kept_height_ > 0) grown = std::min(grown, room.y / kept_height_);
+    object().scale = Vec3(std::max(1.f, grown));
   }
+
+  float kept_height_;
 };
 
 Text& Words(Object& parent, std::string text, const TextLook& look, const Place& place) {
@@ -38,10 +46,11 @@ Image& Picture(Object& parent, std::string_view sprite, const Place& place, Colo
   return image;
 }
 
-RawImage& Backdrop(Object& parent, std::string_view texture) {
+RawImage& Backdrop(Object& parent, std::string_view texture, float kept_height) {
   const Texture* picture = Texture::Load(texture);
+  if (kept_height > 0) Fill(parent, "Sides").Add<Image>(Palette::kNight);
   Object& box = Box(parent, "Backdrop", Centre(), picture->size);
-  box.Add<Cover>();
+  box.Add<Cover>(kept_height);
   auto& image = box.Add<RawImage>(picture);
   HangLights(image);
   return image;

@@ -14,8 +14,10 @@ namespace lantern {
 // named after the last part of the sprite's name.
 Image& Picture(Object& parent, std::string_view sprite, const Place& place = Centre(),
                Color tint = kWhite);
-// A centred picture from art/pictures, grown where the window would show its edge.
-RawImage& Backdrop(Object& parent, std::string_view texture);
+// A centred picture from art/pictures, grown where the window would show its edge. With a kept
+// height it never grows so far that the middle of that height leaves a wide window, which then
+// shows the night at its sides.
+RawImage& Backdrop(Object& parent, std::string_view texture, float kept_height = 0);
 // Darkens everything behind it, and keeps touches from it.
 Image& Dim(Object& parent, float darkness = 0.72f);
 

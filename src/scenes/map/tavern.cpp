@@ -15,13 +15,15 @@ TavernScreen& BuildTavern(Object& parent) {
   Object& root = Fill(parent, "_4_Tavern");
   auto& tavern = root.Add<TavernScreen>();
 
-  // Both stand on the backdrop, so that they keep their places when it grows.
-  Object& room = Backdrop(root, "Backdrops/tavern").object();
+  // Both stand on the backdrop, so that they keep their places when it grows. In a wide window it
+  // grows no further than keeps the floor under the knight's feet in view.
+  constexpr float kRoomInView = 1920;
+  Object& room = Backdrop(root, "Backdrops/tavern", kRoomInView).object();
   tavern.barkeep =
       Picture(room, "characters/barkeep", Centre(170, kCounterTop).Sized(462, 506)).object();
   tavern.barkeep->pivot.y = 0;
   tavern.barkeep->Add<Pulse>(0.012f, 3);
-  tavern.knight = ShowFighter(room, ChosenHeroLook(), {-280, -890}, 1.15f).animator->object();
+  tavern.knight = ShowFighter(room, ChosenHeroLook(), {-280, -860}, 1.15f).animator->object();
 
   Text& sign = Localised(Heading(root, "", Top(130).Sized(800, 140)));
   tavern.onEntered.Add(
