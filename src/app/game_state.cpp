@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "app/sight.h"
 #include "battle/battle.h"
 #include "battle/enemy.h"
 #include "battle/hero.h"
@@ -107,9 +108,9 @@ Json DescribeGame() {
 }
 
 Json DescribeRect(const Rect& rect) {
-  const auto x = std::lround(rect.x);
-  const auto y = std::lround(rect.y);
-  return {x, y, std::lround(rect.max().x) - x, std::lround(rect.max().y) - y};
+  const Rect whole = WholePixels(rect);
+  return {std::lround(whole.x), std::lround(whole.y), std::lround(whole.width),
+          std::lround(whole.height)};
 }
 
 }  // namespace lantern

@@ -1,5 +1,7 @@
 #include "app/sight.h"
 
+#include <cmath>
+
 #include "engine/canvas.h"
 #include "engine/controls.h"
 #include "engine/text.h"
@@ -35,10 +37,23 @@ std::vector<SeenControl> VisibleControls() {
     const auto* control = dynamic_cast<const Control*>(touchable.target.get());
     if (!control || touchable.area.empty() || touchable.alpha < kFaintestSeen) continue;
     const bool listens = control->interactable && control->started();
+    const std::optional<Vec2> pixel = TouchPixel(touchable.area);
     controls.push_back({control->object().name, touchable.area,
-                        listens && view.TargetAt(touchable.area.centre()) == control});
+                        listens && pixel && view.TargetAt(*pixel) == control});
   }
   return controls;
+}
+
+Rect WholePixels(const Rect& rect) {
+  const Vec2 low(std::round(rect.x), std::round(rect.y));
+  const Vec2 high(std::round(rect.max().x), std::round(rect.max().y));
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+std::optional<Vec2> TouchPixel(const Rect& rect) {
+  const Rect whole = WholePixels(rect);
+  if (whole.empty()) return std::nullopt;
+  return whole.min() + glm::floor(whole.size() / 2.f);
 }
 
 }  // namespace lantern

@@ -2,6 +2,7 @@
 // window pixels from the top left, and both lists run from back to front.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,18 @@ struct SeenText {
 struct SeenControl {
   std::string name;
   Rect rect;
-  // It is enabled, and a touch at its centre would get to it.
+  // It is enabled, and a touch at its TouchPixel would get to it.
   bool reachable = false;
 };
 
 std::vector<SeenText> VisibleTexts();
 std::vector<SeenControl> VisibleControls();
+
+// Each side rounded to the nearest whole pixel, as scripts are told of it.
+Rect WholePixels(const Rect& rect);
+// Where a finger would touch a control that covers this: the whole pixel that holds the centre of
+// its WholePixels, which a script can find from the rectangle that it is told. A mouse and a finger
+// give whole pixels only, so nothing when that has no width or no height.
+std::optional<Vec2> TouchPixel(const Rect& rect);
 
 }  // namespace lantern

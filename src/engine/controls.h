@@ -114,6 +114,8 @@ class ScrollView final : public TouchTarget {
   // 0 shows the content's left or bottom end, 1 the other.
   float NormalizedPosition() const;
   void SetNormalizedPosition(float position);
+  // A finger has come down on the content, and holds it still.
+  void StopGliding() { speed_ = 0; }
 
   void OnDisable() override { held_ = false; }
   void OnPointerDown(Vec2 pixel) override;

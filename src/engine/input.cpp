@@ -75,6 +75,9 @@ class Finger {
     down = pressed = true;
     position = pressed_at_ = pixel;
     held_ = View().TargetAt(pixel);
+    // Or what it pressed would glide away from under it before it lifted.
+    if (auto* scroll = held_ ? held_->object().GetInParents<ScrollView>() : nullptr)
+      scroll->StopGliding();
     hovered_ = nullptr;
     if (Listens(held_)) Guarded([&] { held_->OnPointerDown(pixel); });
     Hover(held_.get());

@@ -88,5 +88,32 @@ TEST_F(Touches, DraggingAButtonInAListScrollsInsteadOfClicking) {
   EXPECT_LE(list.NormalizedPosition(), 1);
 }
 
+TEST_F(Touches, AFingerThatLandsOnAGlidingListStopsItUnderTheButtonThatItPressed) {
+  auto& list = Place<ScrollView>(screen, {0, 0}, {100, 100});
+  Object& rows = list.object().AddChild("Rows");
+  rows.size = {100, 1000};
+  list.content = rows;
+  // So thin that the glide of a single frame would carry the pressed one from under the finger.
+  std::vector<int> clicked;
+  for (int row = 0; row < 250; ++row) {
+    auto& button = Place<Button>(rows, {0, -498 + 4 * row}, {100, 4});
+    button.onClick.Add(&button, [&clicked, row] { clicked.push_back(row); });
+  }
+  list.SetNormalizedPosition(0);
+  Drag({50, 20}, {50, 80});
+  game.Step(3);
+  const float gliding_at = list.NormalizedPosition();
+  game.Step();
+  ASSERT_NE(list.NormalizedPosition(), gliding_at);
+
+  const float pressed_at = list.NormalizedPosition();
+  Input::QueuePress({50, 50});
+  Input::QueueRelease();
+  game.Step(2);
+  EXPECT_EQ(clicked.size(), 1);
+  game.Wait(1);
+  EXPECT_EQ(list.NormalizedPosition(), pressed_at);
+}
+
 }  // namespace
 }  // namespace lantern

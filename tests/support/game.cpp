@@ -18,9 +18,9 @@ namespace {
 
 constexpr float kBoardCells = 6;
 
-std::optional<Vec2> ReachableCentre(std::string_view name) {
+std::optional<Vec2> ReachablePixel(std::string_view name) {
   for (const SeenControl& control : VisibleControls()) {
-    if (control.reachable && control.name == name) return control.rect.centre();
+    if (control.reachable && control.name == name) return TouchPixel(control.rect);
   }
   return std::nullopt;
 }
@@ -72,7 +72,7 @@ bool Game::Shows(std::string_view words) const {
       Texts(), [words](const std::string& text) { return text.find(words) != text.npos; });
 }
 
-bool Game::HasControl(std::string_view name) const { return ReachableCentre(name).has_value(); }
+bool Game::HasControl(std::string_view name) const { return ReachablePixel(name).has_value(); }
 
 std::vector<std::string> Game::Sounds() {
   std::vector<std::string> clips;
@@ -102,13 +102,13 @@ void Game::WaitForControl(std::string_view name, float seconds) {
 
 void Game::Tap(std::string_view name) {
   constexpr float kRestingPixelsPerFrame = 2;
-  std::optional<Vec2> centre;
+  std::optional<Vec2> pixel;
   const auto rests = [&] {
-    const auto before = std::exchange(centre, ReachableCentre(name));
-    return before && centre && glm::distance(*before, *centre) < kRestingPixelsPerFrame;
+    const auto before = std::exchange(pixel, ReachablePixel(name));
+    return before && pixel && glm::distance(*before, *pixel) < kRestingPixelsPerFrame;
   };
-  if (!StepUntil(rests) || !centre) GiveUp(fmt::format("{} never came within reach", name));
-  TapAt(*centre);
+  if (!StepUntil(rests) || !pixel) GiveUp(fmt::format("{} never came within reach", name));
+  TapAt(*pixel);
 }
 
 void Game::TapAt(Vec2 pixel) {

@@ -63,7 +63,8 @@ class Game : public TestWorld {
   void WaitFor(const std::string& field, const Json& value, float seconds = kPatienceSeconds);
   void WaitForControl(std::string_view name, float seconds = kPatienceSeconds);
 
-  // Waits for the control to come within reach and to rest, then presses and releases it.
+  // Waits for the control to come within reach and to rest, then presses and releases it at the
+  // pixel that reaches it.
   void Tap(std::string_view name);
   void TapAt(Vec2 pixel);
   // Through the cells of the board, a frame to each, and lets go.

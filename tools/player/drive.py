@@ -56,6 +56,12 @@ def centre(rect):
     return x + width / 2, y + height / 2
 
 
+def touch_pixel(rect):
+    """The whole pixel at which the game judges a control reachable, and so where to touch it."""
+    x, y, width, height = rect
+    return x + width // 2, y + height // 2
+
+
 def cell_centre(board_rect, cell):
     x, y, width, height = board_rect
     return x + (cell[0] + 0.5) * width / BOARD_SIDE, y + (cell[1] + 0.5) * height / BOARD_SIDE
@@ -184,7 +190,7 @@ class Game:
             self.step()
 
     def tap(self, control):
-        self.drag([centre(control["rect"])])
+        self.drag([touch_pixel(control["rect"])])
 
     def key(self, name):
         self.send(f"key {name}")
