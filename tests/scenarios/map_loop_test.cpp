@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/sight.h"
 #include "audio/audio_manager.h"
 #include "audio/sound_manager.h"
 #include "battle/enemy.h"
@@ -16,6 +18,7 @@
 #include "engine/animator.h"
 #include "engine/canvas.h"
 #include "engine/controls.h"
+#include "engine/input.h"
 #include "engine/prefs.h"
 #include "engine/scene.h"
 #include "engine/takeover.h"
@@ -239,6 +242,35 @@ TEST(MapLoop, TheMapGlidesToTheNodeThatAWinHasOpened) {
   // In the middle of the land, which shows between the bands at the top and bottom.
   EXPECT_NEAR(WindowRect(*FindObject("Level_21")).centre().y,
               WindowRect(*FindObject("Scroller")).centre().y, 5);
+}
+
+TEST(MapLoop, AFingerOnANodeStopsTheGlideAndOpensThatNode) {
+  MapGame game(20);
+  Inventory::Level.Set(205);
+  game.Tap("StartButton");
+  game.WaitForControl("Level_0");
+  FindComponent<WMap>()->OpenLocation(20);
+  game.Tap("ToBattleButton");
+  game.Win();
+  game.GoOnToTheReward();
+  game.Tap("ContinueButton");
+  game.WaitForControl("Level_21");
+  const ScrollView& land = *FindComponent<WMap>()->scroll_rect;
+  const float before = land.NormalizedPosition();
+  game.Step();
+  ASSERT_NE(land.NormalizedPosition(), before) << "the map should be gliding";
+
+  const std::vector<SeenControl> seen = VisibleControls();
+  const auto node = std::ranges::find_if(seen, [](const SeenControl& control) {
+    return control.reachable && control.name.starts_with("Level_");
+  });
+  ASSERT_NE(node, seen.end());
+  // It rests on the node a tenth of a second, as a finger does.
+  Input::QueuePress(*TouchPixel(node->rect));
+  game.Step(6);
+  Input::QueueRelease();
+  game.Step(2);
+  game.WaitForControl("ToBattleButton", 2);
 }
 
 TEST(MapLoop, AVideoRevivesOnceAndThenThereIsOnlyTheWayBack) {

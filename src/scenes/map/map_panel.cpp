@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/ease.h"
+#include "engine/input.h"
 #include "engine/run_state.h"
 #include "engine/time.h"
 #include "frontend/world_map.h"
@@ -71,8 +72,10 @@ class NewNodeFinder final : public Component {
     const float from = view.NormalizedPosition();
     const float to =
         Clamp01((RoadAt(static_cast<float>(node)).y - window / 2) / (LandSize().y - window));
-    // A finger that moves the map meanwhile has its way.
-    for (float t = 0, placed = from; t < 1 && view.NormalizedPosition() == placed;) {
+    // A finger that moves the map meanwhile has its way, and one that only rests on it holds it
+    // still, so that the node under it is still there when it lifts.
+    for (float t = 0, placed = from;
+         t < 1 && view.NormalizedPosition() == placed && !Input::TouchActive();) {
       t = MoveTowards(t, 1, Time::Delta() / kSeconds);
       view.SetNormalizedPosition(Lerp(from, to, Eased(Ease::kInOutSine, t)));
       placed = view.NormalizedPosition();
