@@ -226,18 +226,23 @@ TEST(MapLoop, QuittingUnderTheAdvertisementAfterAWinKeepsTheWin) {
   EXPECT_EQ(Inventory::Coins(), Inventory::LevelScore(1) / 10);
 }
 
-TEST(MapLoop, TheMapGlidesToTheNodeThatAWinHasOpened) {
-  MapGame game(20);
+// Wins node 20, entered from afar so that the map is left at its foot, and comes back to the map
+// as it sets off towards node 21, which the win has opened.
+void WinFarFromTheFoot(MapGame& game) {
   Inventory::Level.Set(205);
   game.Tap("StartButton");
   game.WaitForControl("Level_0");
-  // Entered from afar, so that the map is left at its foot.
   FindComponent<WMap>()->OpenLocation(20);
   game.Tap("ToBattleButton");
   game.Win();
   game.GoOnToTheReward();
   game.Tap("ContinueButton");
   game.WaitForControl("Level_21");
+}
+
+TEST(MapLoop, TheMapGlidesToTheNodeThatAWinHasOpened) {
+  MapGame game(20);
+  WinFarFromTheFoot(game);
   game.Wait(1);
   // In the middle of the land, which shows between the bands at the top and bottom.
   EXPECT_NEAR(WindowRect(*FindObject("Level_21")).centre().y,
@@ -246,15 +251,7 @@ TEST(MapLoop, TheMapGlidesToTheNodeThatAWinHasOpened) {
 
 TEST(MapLoop, AFingerOnANodeStopsTheGlideAndOpensThatNode) {
   MapGame game(20);
-  Inventory::Level.Set(205);
-  game.Tap("StartButton");
-  game.WaitForControl("Level_0");
-  FindComponent<WMap>()->OpenLocation(20);
-  game.Tap("ToBattleButton");
-  game.Win();
-  game.GoOnToTheReward();
-  game.Tap("ContinueButton");
-  game.WaitForControl("Level_21");
+  WinFarFromTheFoot(game);
   const ScrollView& land = *FindComponent<WMap>()->scroll_rect;
   const float before = land.NormalizedPosition();
   game.Step();
