@@ -8,11 +8,6 @@
 #include "engine/view.h"
 
 namespace lantern {
-namespace {
-
-constexpr float kFaintestSeen = 0.02f;
-
-}  // namespace
 
 std::vector<SeenText> VisibleTexts() {
   const Rect window = Rect::Between(Vec2(0), Screen::Size());

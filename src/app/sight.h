@@ -10,6 +10,9 @@
 
 namespace lantern {
 
+// The least opacity at which a text or a control counts as seen.
+inline constexpr float kFaintestSeen = 0.02f;
+
 struct SeenText {
   // Without markup.
   std::string text;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 
 namespace lantern {
 
@@ -18,6 +19,10 @@ bool Rect::Contains(Vec2 point) const {
 Rect Rect::Intersect(const Rect& other) const {
   const Vec2 low = glm::max(min(), other.min());
   return Between(low, glm::max(low, glm::min(max(), other.max())));
+}
+
+std::ostream& operator<<(std::ostream& out, const Rect& rect) {
+  return out << '[' << rect.x << ", " << rect.y << ", " << rect.width << ", " << rect.height << ']';
 }
 
 Color Lerp(Color from, Color to, float t) {

@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <iosfwd>
 #include <limits>
 
 namespace lantern {
@@ -46,6 +47,9 @@ struct Rect {
   Rect Intersect(const Rect& other) const;
   bool operator==(const Rect&) const = default;
 };
+
+// As "[x, y, width, height]", for logs and failed checks.
+std::ostream& operator<<(std::ostream& out, const Rect& rect);
 
 struct Color {
   float r = 1;

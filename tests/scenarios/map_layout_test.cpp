@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "app/save_notices.h"
+#include "app/sight.h"
 #include "battle/enemy.h"
 #include "battle/hero.h"
 #include "data/level_data.h"
 #include "engine/canvas.h"
+#include "engine/controls.h"
 #include "engine/draw_list.h"
 #include "engine/graphic.h"
 #include "engine/scene.h"
@@ -163,12 +165,14 @@ TEST(MapLayout, TheTavernShowsBothOfItsPeopleWholeAndTheBubbleLeavesTheKnightFre
   }
 }
 
-// A screen of either front end, the way to it from the start, and the controls that it must offer.
+// A screen of either front end, the way to it from the start, and the controls and words that it
+// must show. A text or control out of the window is out of sight, so only naming it here misses it.
 struct Stop {
   const char* name;
   FrontEnd start;
   void (*reach)(Game&);
   std::vector<std::string> controls;
+  std::vector<std::string> texts;
 };
 
 void OpenTheMap(Game& game) {
@@ -199,55 +203,77 @@ const Stop kStops[] = {
     {"the main menu",
      FrontEnd::kGame,
      [](Game& game) { game.WaitForControl("PlayButton"); },
-     {"PlayButton", "ChangeSkinButton", "NoAdsButton", "SettingButton"}},
+     {"PlayButton", "ChangeSkinButton", "NoAdsButton", "SettingButton"},
+     {"LEVEL 3"}},
     {"the skins",
      FrontEnd::kGame,
      [](Game& game) { game.Tap("ChangeSkinButton"); },
-     {"Card0", "Card1", "BackButton"}},
+     {"Card0", "Card1", "BackButton"},
+     {"MOTH KNIGHT", "1050"}},
     {"the settings",
      FrontEnd::kGame,
      [](Game& game) { game.Tap("SettingButton"); },
-     {"MusicToggle", "SoundToggle", "BackButton"}},
-    {"a fight", FrontEnd::kGame, journey::EnterFight, {"SettingButton"}},
+     {"MusicToggle", "SoundToggle", "BackButton"},
+     {"SETTINGS", "Music", "Sound"}},
+    {"a fight",
+     FrontEnd::kGame,
+     journey::EnterFight,
+     {"SettingButton"},
+     {"Level 3", "You", "Gangster Lv.2", "1050"}},
     {"a won fight",
      FrontEnd::kGame,
      [](Game& game) {
        journey::EnterFight(game);
        journey::Win(game);
      },
-     {"ContinueButton", "BonusRewardButton"}},
+     {"ContinueButton", "BonusRewardButton"},
+     {"LEVEL 3"}},
     {"the title",
      FrontEnd::kMap,
      [](Game& game) { game.WaitForControl("StartButton"); },
-     {"StartButton", "OptionsButton", "CreditsButton"}},
+     {"StartButton", "OptionsButton", "CreditsButton"},
+     {"A small knight. A big appetite.", "Start", "Options", "Credits"}},
     {"the options",
      FrontEnd::kMap,
      [](Game& game) { game.Tap("OptionsButton"); },
-     {"LanguageButton", "CloseButton"}},
+     {"LanguageButton", "CloseButton"},
+     {"Sound Effects", "Notifications", "Language", "Watch Film"}},
     {"a message box",
      FrontEnd::kMap,
      [](Game& game) {
        game.WaitForControl("StartButton");
        TellPlayer(SaveTrouble::kUnreadable);
      },
-     {"CloseButton"}},
-    {"the map", FrontEnd::kMap, OpenTheMap, {"BackButton", "BuyCoinsButton", "Level_2"}},
+     {"CloseButton"},
+     {"Damaged save", "The old copy has been kept."}},
+    // The map's own words are the numbers on its nodes and its coins.
+    {"the map", FrontEnd::kMap, OpenTheMap, {"BackButton", "BuyCoinsButton", "Level_2"}, {}},
     {"the coin shop",
      FrontEnd::kMap,
      [](Game& game) {
        OpenTheMap(game);
        game.Tap("BuyCoinsButton");
      },
-     {"Pack0", "Pack3", "CloseButton"}},
+     {"Pack0", "Pack3", "CloseButton"},
+     {"Coin Shop", "Spare Change", "The Vault", "$19.99"}},
     {"the level's start",
      FrontEnd::kMap,
      [](Game& game) {
        OpenTheMap(game);
        game.Tap("Level_2");
      },
-     {"ToBattleButton", "CloseButton"}},
-    {"a fight on the map", FrontEnd::kMap, FightOnTheMap, {"PauseButton"}},
-    {"a won fight on the map", FrontEnd::kMap, WinOnTheMap, {"ContinueButton"}},
+     {"ToBattleButton", "CloseButton"},
+     {"Level 3", "To Battle!", "Goals", "Enemies"}},
+    {"a fight on the map",
+     FrontEnd::kMap,
+     FightOnTheMap,
+     {"PauseButton"},
+     {"Level 3", "You", "Gangster Lv.2"}},
+    {"a won fight on the map",
+     FrontEnd::kMap,
+     WinOnTheMap,
+     {"ContinueButton"},
+     {"Victory!", "Experience", "OK"}},
 };
 
 struct Visit {
@@ -282,17 +308,23 @@ TEST_P(Screens, ShowTheirTextsControlsAndFightersWhole) {
   game.Wait(1.5f);
 
   const Rect screen{0, 0, window.x, window.y};
+  // A text's rectangle is its ink, whole, where a control's is cut to the window: so what the
+  // control paints is held instead.
   for (const SeenText& text : VisibleTexts()) {
     EXPECT_EQ(text.rect.Intersect(screen), text.rect) << text.text;
     EXPECT_FALSE(text.overflows) << text.text;
   }
-  for (const SeenControl& control : VisibleControls()) {
-    EXPECT_EQ(control.rect.Intersect(screen), control.rect) << control.name;
+  const View view;
+  for (const View::Touchable& touchable : view.touchables()) {
+    const auto* control = dynamic_cast<const Control*>(touchable.target.get());
+    if (!control || touchable.area.empty() || touchable.alpha < kFaintestSeen) continue;
+    const Rect painted = Painted(view, control->object());
+    EXPECT_EQ(painted.Intersect(screen), painted) << control->object().name;
   }
   for (const std::string& name : stop.controls) EXPECT_TRUE(game.HasControl(name)) << name;
+  for (const std::string& words : stop.texts) EXPECT_TRUE(game.Shows(words)) << words;
 
   if (game.State()["screen"] != "Game") return;
-  const View view;
   EXPECT_TRUE(WellWithin(Painted(view, WVKCharacterHero::Instance()->object()), screen));
   EXPECT_TRUE(WellWithin(Painted(view, WVKLevel::currentlyTargetedEnemy()->object()), screen));
   const auto board = game.State()["board_rect"];
