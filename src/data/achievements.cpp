@@ -58,7 +58,7 @@ std::vector<ACHIEVEMENTS> Rows() {
        "Collect 10 Meats", "", "meat"},
       {Carnivore, "Carnivore ", "Collect 20 Meats", "", "meat"},
       {Bar_Crawler, "Bar Crawler", "Visit Every Tavern", "", "drink"},
-      {Game_Over_Man, "Game Over Man", "Get Killed by Alien Queen", "", "alien"},
+      {Game_Over_Man, "Game Over Man", "Get Killed by the Moth Queen", "", "alien"},
       {To_the_Victor, "To the Victor!",
        "Complete the Game ( Finish final Tavern ) ", "", "complete"},
       {Bezerke, "Berserker", "Use the Berserker Powerup", "", "bicep"},

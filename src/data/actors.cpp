@@ -7,10 +7,10 @@ std::vector<ACTORS> Rows() {
   // clang-format off
   return {
       // ActorID, Name, Description, avatar
-      {"ALIENQUEEN", "Alien Queen", "Alien Queen", ""},
-      {"ANGRYBIRD", "Angry Bird", "Angry Bird", ""},
+      {"ALIENQUEEN", "Moth Queen", "Moth Queen", ""},
+      {"ANGRYBIRD", "Cross Crow", "Cross Crow", ""},
       {"ARM", "Armorer", "Armorer", ""},
-      {"BALROG", "Balrog", "Balrog", ""},
+      {"BALROG", "Ember Giant", "Ember Giant", ""},
       {"BARK", "Barkeep", "Barkeep", ""},
       {"SPIDERBOSS", "Big Spider", "Big Spider", ""},
       {"BLOB", "Blob", "Blob", ""},
@@ -47,7 +47,7 @@ std::vector<ACTORS> Rows() {
       {"OGRE", "Ogre", "Ogre", ""},
       {"PRINCESS", "Princess", "Princess", ""},
       {"REAPER", "Reaper", "Reaper", ""},
-      {"REDBEARD", "RedBeard The Grouchy", "The Grouchy Smurf in Red", ""},
+      {"REDBEARD", "RedBeard The Grouchy", "The Grouchy Gnome in Red", ""},
       {"RINCEWIND", "Wizard", "Wizard", ""},
       {"ROCKGOLEM", "Rock Golem", "Rock Golem", ""},
       {"SCORPION", "Scorpion", "Scorpion", ""},
@@ -61,7 +61,7 @@ std::vector<ACTORS> Rows() {
       {"TOXICGOLUM", "Toxic Golem", "Toxic Golem", ""},
       {"TROLL", "Troll", "Troll", ""},
       {"WT", "Weapons Trainer", "Weapons Trainer", ""},
-      {"XENOMORPH", "Xenomorph", "Xenomorph", ""},
+      {"XENOMORPH", "Gloom Crawler", "Gloom Crawler", ""},
       {"YETI", "Yeti", "Yeti", ""},
       {"ZOMBIE", "Zombie", "Zombie", ""},
       {"ZOMBIEBIG", "Zombie", "Zombie", ""},

@@ -31,7 +31,9 @@ constexpr std::string_view kTakenNames[] = {
     "비홀더", "眼魔",
     "master sword", "master-schwert", "espada maestra", "spada suprema", "Меч Мастера",
     "Меч мастера", "マスターソード", "마스터 소드", "大师之剑", "大師之劍",
-    "golden axe", "ゴールデンアックス", "골든 액스"};
+    "golden axe", "ゴールデンアックス", "골든 액스",
+    "alien queen", "angry bird", "balrog", "xenomorph", "smurf", "Балрог", "Ксеноморф", "Смурф",
+    "バルログ", "ゼノモーフ", "スマーフ"};
 // clang-format on
 
 std::string TakenNameIn(std::string_view shown) {
