@@ -31,9 +31,9 @@ TEST_F(Translation, RowsAnswerInTheSavedLanguage) {
     const char* font;
     float line_spacing;
   } cases[] = {
-      {Language::ja, "アイスブースト", "素手", "Fonts/Japanese", -55},
+      {Language::ja, "氷ブースト", "素手", "Fonts/Japanese", -55},
       {Language::es, "Impulso de hielo", "Manos desnudas", "Fonts/English SDF", -32},
-      {Language::ru, "Ледяной обстрел", "Кулаки", "Fonts/Russian SDF", -30},
+      {Language::ru, "Сила льда", "Кулаки", "Fonts/Russian SDF", -30},
       {Language::ar, "Ice Boost", "Bare Hands", "Fonts/English SDF", -32},
       {static_cast<Language>(-7), "Ice Boost", "Bare Hands", "Fonts/English SDF", -32},
   };
