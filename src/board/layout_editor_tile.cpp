@@ -1,5 +1,4 @@
-#include <fmt/core.h>
-
+#include "board/cell.h"
 #include "board/layout_editor.h"
 #include "data/db.h"
 #include "engine/animator.h"
@@ -41,14 +40,14 @@ bool WVKTileEditor::canMove() const {
 }
 
 std::string WVKTileEditor::ToString() const {
-  return fmt::format("{}: {} ({},{})", object().name, tile_type ? tile_type->ID : "",
-                     grid_index_col, grid_index_row);
+  return DescribeTile(object().name, tile_type ? tile_type->ID : "", grid_index_col,
+                      grid_index_row);
 }
 
 void WVKTileEditor::SetTileGridPosition(int gridPosX, int gridPosY) {
   grid_index_col = gridPosX;
   grid_index_row = gridPosY;
-  object().name = fmt::format("Tile_{}_{}", gridPosX, gridPosY);
+  object().name = TileName(gridPosX, gridPosY);
 }
 
 void WVKTileEditor::SelectTile(const DBTypes::TILES* kind) {

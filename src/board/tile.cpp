@@ -1,11 +1,10 @@
 #include "board/tile.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <cstdlib>
 
 #include "board/board_state.h"
+#include "board/cell.h"
 #include "board/tile_overlays.h"
 #include "core/events.h"
 #include "data/db.h"
@@ -70,14 +69,14 @@ bool WVKTile::isSettled() const {
 }
 
 std::string WVKTile::ToString() const {
-  return fmt::format("{}: {} ({},{})", object().name, tile_type ? tile_type->ID : "",
-                     grid_index_col, grid_index_row);
+  return DescribeTile(object().name, tile_type ? tile_type->ID : "", grid_index_col,
+                      grid_index_row);
 }
 
 void WVKTile::SetTileGridPosition(int gridPosX, int gridPosY) {
   grid_index_col = gridPosX;
   grid_index_row = gridPosY;
-  object().name = fmt::format("Tile_{}_{}", gridPosX, gridPosY);
+  object().name = TileName(gridPosX, gridPosY);
 }
 
 Vec2 WVKTile::CellPosition() const {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "battle/battle.h"
+#include "board/cell.h"
 #include "board/tile.h"
 #include "engine/image.h"
 #include "engine/time.h"
@@ -76,7 +77,7 @@ void WVKTile::OnForceEnableTiles(bool enabled) {
 }
 
 void WVKTile::OnOverrideTileFades(const std::string& tiles) {
-  const std::string cell = object().name.substr(std::string_view("Tile_").size());
+  const std::string cell = object().name.substr(kTileNamePrefix.size());
   if (tiles.find(cell) != std::string::npos) SetTileState(OverrideInactive);
 }
 

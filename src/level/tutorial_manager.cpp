@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/battle.h"
+#include "board/cell.h"
 #include "board/jewels_panel.h"
 #include "board/tile.h"
 #include "core/events.h"
@@ -91,7 +92,7 @@ void TutorialManager::HandSlide(const std::string& text) {
 
   std::vector<WVKTile*> chain;
   for (const auto& cell : Split(text, '|')) {
-    required_chain_tiles().push_back("Tile_" + std::string(cell));
+    required_chain_tiles().push_back(std::string(kTileNamePrefix) + std::string(cell));
     if (WVKTile* tile = WVKJewelsPanel::TileNamed(required_chain_tiles().back())) {
       chain.push_back(tile);
       slide_path.push_back(tile->WorldCentre());
